@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# Smoke test of a GUI program on a private X server:
+#   start Xvfb, run the program, wait for its main window to appear,
+#   press the "close box" (WM_DELETE_WINDOW), and require a clean exit 0.
+#
+# Usage: tools/smoke-x11.sh <program> [expected-title]   (title: FABRO)
+#
+# Environment (optional):
+#   SMOKE_SHOW_TIMEOUT  seconds to wait for the window   (default 15)
+#   SMOKE_EXIT_TIMEOUT  seconds to wait for the exit     (default 10)
+#
+# Prints one line "smoke: <name>: ..." and exits 0 on success, 1 on failure,
+# 2 on bad usage or when the X server cannot be started.
+
+set -u
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+helper="$here/xclose.py"
+
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+    echo "usage: $0 <program> [expected-title]" >&2
+    exit 2
+fi
+program=$1
+title=${2:-FABRO}
+name=$(basename -- "$program")
+show_timeout=${SMOKE_SHOW_TIMEOUT:-15}
+exit_timeout=${SMOKE_EXIT_TIMEOUT:-10}
+
+say() { printf 'smoke: %s: %s\n' "$name" "$*"; }
+
+if [ ! -x "$program" ] || [ -d "$program" ]; then
+    say "FAIL: '$program' is not an executable file"
+    exit 2
+fi
+for tool in Xvfb python3; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        say "FAIL: '$tool' is not installed"
+        exit 2
+    fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/smoke-x11.XXXXXX")
+xvfb_pid=
+app_pid=
+runner_pid=
+
+# The program counts as running until its runner has recorded an exit status.
+running() { [ ! -e "$work/app.status" ]; }
+
+cleanup() {
+    if [ -n "$app_pid" ] && running && kill -0 "$app_pid" 2>/dev/null; then
+        kill -TERM "$app_pid" 2>/dev/null
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            kill -0 "$app_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$app_pid" 2>/dev/null
+    fi
+    if [ -n "$runner_pid" ]; then
+        wait "$runner_pid" 2>/dev/null
+    fi
+    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        kill -TERM "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+# Show the program's own output when something went wrong.
+fail() {
+    say "FAIL: $*"
+    if [ -s "$work/app.log" ]; then
+        echo "---- program output (last 30 lines) ----" >&2
+        tail -n 30 "$work/app.log" >&2
+        echo "----------------------------------------" >&2
+    fi
+    exit 1
+}
+
+# Deadline helper: "ticks" of 0.1 s, so no timing arithmetic on floats.
+ticks() { echo $(( $1 * 10 )); }
+
+# --- X server ------------------------------------------------------------
+# -displayfd lets the server pick a free display number itself and report it
+# once it is ready to accept connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=
+for _ in $(seq "$(ticks 10)"); do
+    display=$(tr -dc '0-9' <"$work/display" 2>/dev/null)
+    [ -n "$display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$display" ]; then
+    say "FAIL: could not start Xvfb"
+    sed 's/^/  xvfb: /' "$work/xvfb.log" >&2
+    exit 2
+fi
+export DISPLAY=":$display"
+
+# --- program -------------------------------------------------------------
+mkdir -m 700 "$work/runtime"
+# A small runner subshell starts the program, tells us its pid and records
+# its exit status; bash's job notices ("Segmentation fault ...") then land in
+# the program log instead of on our terminal.
+(
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    export XDG_RUNTIME_DIR="$work/runtime"
+    "$program" &
+    echo $! >"$work/app.pid"
+    wait $!
+    echo $? >"$work/app.status"
+) >"$work/app.log" 2>&1 </dev/null &
+runner_pid=$!
+until [ -s "$work/app.pid" ] || [ -e "$work/app.status" ]; do
+    sleep 0.05
+done
+app_pid=$(cat "$work/app.pid" 2>/dev/null)
+
+# Collect the program's exit status into $status.
+reap() {
+    wait "$runner_pid" 2>/dev/null
+    runner_pid=
+    app_pid=
+    status=$(cat "$work/app.status" 2>/dev/null)
+    status=${status:-255}
+}
+
+# "status 134 (SIGABRT)" style description of an exit status.
+describe() {
+    if [ "$1" -gt 128 ] && sig=$(kill -l "$(( $1 - 128 ))" 2>/dev/null); then
+        echo "status $1 (SIG$sig)"
+    else
+        echo "status $1"
+    fi
+}
+
+window=
+for _ in $(seq "$(ticks "$show_timeout")"); do
+    if ! running; then
+        reap
+        fail "exited with $(describe "$status") before window '$title' was seen"
+    fi
+    window=$(python3 "$helper" find "$title" 2>"$work/helper.log" | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+if [ -z "$window" ]; then
+    seen=$(python3 "$helper" titles 2>/dev/null | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
+    if [ -n "$seen" ]; then
+        fail "no window titled '$title' within ${show_timeout} s (shown instead: $seen)"
+    fi
+    fail "no window titled '$title' within ${show_timeout} s (no window shown at all)"
+fi
+
+# Let the program finish its first paint and settle before closing.
+sleep 0.5
+if ! running; then
+    reap
+    fail "window '$title' shown, but the program exited by itself ($(describe "$status")) before it was closed"
+fi
+if ! problem=$(python3 "$helper" close "$window" 2>&1); then
+    fail "window '$title' shown, but could not be closed: ${problem#xclose: }"
+fi
+
+for _ in $(seq "$(ticks "$exit_timeout")"); do
+    running || break
+    sleep 0.1
+done
+if running; then
+    fail "window '$title' shown and closed, but the program still runs after ${exit_timeout} s"
+fi
+reap
+if [ "$status" -ne 0 ]; then
+    fail "window '$title' shown, closed, but exit $(describe "$status")"
+fi
+say "window '$title' shown, closed, exit 0"
+exit 0

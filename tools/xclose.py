@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Tiny X11 helper for tools/smoke-x11.sh (python3 + libX11 via ctypes only).
+
+    xclose.py find TITLE    print the ids of mapped top-level windows whose
+                            title is exactly TITLE; exit 0 if any, 1 if none
+    xclose.py titles        print the titles of all mapped top-level windows
+    xclose.py close WINID   ask the window to close, as a window manager's
+                            close box does (WM_PROTOCOLS / WM_DELETE_WINDOW)
+
+The display is taken from $DISPLAY.  Titles are read from _NET_WM_NAME
+(UTF-8), falling back to WM_NAME, and compared as UTF-8 bytes, so the
+result does not depend on the locale (LANG=C works).
+
+Exit status: 0 success, 1 not found / cannot close, 2 usage, 3 no display.
+"""
+
+import ctypes
+import ctypes.util
+import os
+import sys
+
+Window = ctypes.c_ulong
+Atom = ctypes.c_ulong
+
+IS_VIEWABLE = 2
+CLIENT_MESSAGE = 33
+ANY_PROPERTY_TYPE = 0
+XA_STRING = 31
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_int), ("y", ctypes.c_int),
+        ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+        ("visual", ctypes.c_void_p), ("root", Window),
+        ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+        ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+        ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+        ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
+        ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
+        ("do_not_propagate_mask", ctypes.c_long),
+        ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p),
+    ]
+
+
+class XClientMessageData(ctypes.Union):
+    _fields_ = [("b", ctypes.c_char * 20), ("s", ctypes.c_short * 10),
+                ("l", ctypes.c_long * 5)]
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+        ("window", Window), ("message_type", Atom), ("format", ctypes.c_int),
+        ("data", XClientMessageData),
+    ]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent),
+                ("pad", ctypes.c_long * 24)]
+
+
+def load_xlib():
+    name = ctypes.util.find_library("X11") or "libX11.so.6"
+    try:
+        x = ctypes.CDLL(name)
+    except OSError:
+        x = ctypes.CDLL("libX11.so.6")
+    dpy_p = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XOpenDisplay.restype = dpy_p
+    x.XCloseDisplay.argtypes = [dpy_p]
+    x.XDefaultRootWindow.argtypes = [dpy_p]
+    x.XDefaultRootWindow.restype = Window
+    x.XInternAtom.argtypes = [dpy_p, ctypes.c_char_p, ctypes.c_int]
+    x.XInternAtom.restype = Atom
+    x.XQueryTree.argtypes = [dpy_p, Window, ctypes.POINTER(Window),
+                             ctypes.POINTER(Window),
+                             ctypes.POINTER(ctypes.POINTER(Window)),
+                             ctypes.POINTER(ctypes.c_uint)]
+    x.XQueryTree.restype = ctypes.c_int
+    x.XGetWindowAttributes.argtypes = [dpy_p, Window,
+                                       ctypes.POINTER(XWindowAttributes)]
+    x.XGetWindowAttributes.restype = ctypes.c_int
+    x.XGetWindowProperty.argtypes = [
+        dpy_p, Window, Atom, ctypes.c_long, ctypes.c_long, ctypes.c_int, Atom,
+        ctypes.POINTER(Atom), ctypes.POINTER(ctypes.c_int),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_void_p)]
+    x.XGetWindowProperty.restype = ctypes.c_int
+    x.XSendEvent.argtypes = [dpy_p, Window, ctypes.c_int, ctypes.c_long,
+                             ctypes.POINTER(XEvent)]
+    x.XSendEvent.restype = ctypes.c_int
+    x.XSync.argtypes = [dpy_p, ctypes.c_int]
+    x.XFree.argtypes = [ctypes.c_void_p]
+    return x
+
+
+# Windows may vanish between listing and inspecting them; the default Xlib
+# error handler would terminate the process, so record errors instead.
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+_errors = []
+
+
+@ERROR_HANDLER
+def _on_x_error(_dpy, _event):
+    _errors.append(1)
+    return 0
+
+
+class Display:
+    def __init__(self):
+        self.x = load_xlib()
+        self.x.XSetErrorHandler.argtypes = [ERROR_HANDLER]
+        self.x.XSetErrorHandler.restype = ctypes.c_void_p
+        self.x.XSetErrorHandler(_on_x_error)
+        name = os.environ.get("DISPLAY", "")
+        self.dpy = self.x.XOpenDisplay(name.encode() if name else None)
+        if not self.dpy:
+            sys.stderr.write("xclose: cannot open display '%s'\n" % name)
+            sys.exit(3)
+        self.root = self.x.XDefaultRootWindow(self.dpy)
+
+    def atom(self, name):
+        return self.x.XInternAtom(self.dpy, name.encode(), 0)
+
+    def get_property(self, win, prop):
+        """Return (type_atom, format, raw bytes) or None."""
+        actual_type = Atom()
+        actual_format = ctypes.c_int()
+        nitems = ctypes.c_ulong()
+        after = ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        status = self.x.XGetWindowProperty(
+            self.dpy, win, prop, 0, 1 << 16, 0, ANY_PROPERTY_TYPE,
+            ctypes.byref(actual_type), ctypes.byref(actual_format),
+            ctypes.byref(nitems), ctypes.byref(after), ctypes.byref(data))
+        if status != 0 or not data.value:
+            return None
+        try:
+            fmt = actual_format.value
+            # Xlib returns 32-bit items as C longs.
+            unit = {8: 1, 16: ctypes.sizeof(ctypes.c_short),
+                    32: ctypes.sizeof(ctypes.c_long)}.get(fmt, 1)
+            raw = ctypes.string_at(data.value, nitems.value * unit)
+        finally:
+            self.x.XFree(data)
+        return actual_type.value, fmt, raw
+
+    def title(self, win):
+        """Window title as UTF-8 bytes, or None if it has none."""
+        prop = self.get_property(win, self.atom("_NET_WM_NAME"))
+        if prop and prop[1] == 8:
+            return prop[2]
+        prop = self.get_property(win, self.atom("WM_NAME"))
+        if prop and prop[1] == 8:
+            kind, _, raw = prop
+            if kind == XA_STRING:
+                return raw.decode("latin-1").encode("utf-8")
+            return raw
+        return None
+
+    def children(self, win):
+        root = Window()
+        parent = Window()
+        kids = ctypes.POINTER(Window)()
+        count = ctypes.c_uint()
+        if not self.x.XQueryTree(self.dpy, win, ctypes.byref(root),
+                                 ctypes.byref(parent), ctypes.byref(kids),
+                                 ctypes.byref(count)):
+            return []
+        result = [kids[i] for i in range(count.value)]
+        if kids:
+            self.x.XFree(kids)
+        return result
+
+    def viewable_top_levels(self):
+        """(window, title) for mapped, non-override-redirect windows that
+        carry a title, searched from the root down (under a reparenting
+        window manager the client sits inside a frame)."""
+        found = []
+        pending = list(self.children(self.root))
+        while pending:
+            win = pending.pop(0)
+            attrs = XWindowAttributes()
+            if not self.x.XGetWindowAttributes(self.dpy, win,
+                                               ctypes.byref(attrs)):
+                continue
+            if attrs.map_state != IS_VIEWABLE or attrs.override_redirect:
+                continue
+            title = self.title(win)
+            if title is not None:
+                found.append((win, title))
+            else:
+                pending.extend(self.children(win))
+        return found
+
+    def close(self, win):
+        protocols = self.atom("WM_PROTOCOLS")
+        delete = self.atom("WM_DELETE_WINDOW")
+        prop = self.get_property(win, protocols)
+        if prop is None:
+            return "window 0x%x has no WM_PROTOCOLS (gone?)" % win
+        count = len(prop[2]) // ctypes.sizeof(ctypes.c_long)
+        atoms = (ctypes.c_ulong * count).from_buffer_copy(prop[2])
+        if delete not in list(atoms):
+            return "window 0x%x does not accept WM_DELETE_WINDOW" % win
+        ev = XEvent()
+        ev.xclient.type = CLIENT_MESSAGE
+        ev.xclient.send_event = 1
+        ev.xclient.display = self.dpy
+        ev.xclient.window = win
+        ev.xclient.message_type = protocols
+        ev.xclient.format = 32
+        ev.xclient.data.l[0] = delete
+        ev.xclient.data.l[1] = 0  # CurrentTime
+        del _errors[:]
+        ok = self.x.XSendEvent(self.dpy, win, 0, 0, ctypes.byref(ev))
+        self.x.XSync(self.dpy, 0)
+        if not ok or _errors:
+            return "sending WM_DELETE_WINDOW to 0x%x failed" % win
+        return None
+
+
+def out(line):
+    sys.stdout.buffer.write(line + b"\n")
+    sys.stdout.buffer.flush()
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "find":
+        wanted = os.fsencode(argv[2])
+        d = Display()
+        hits = [w for w, t in d.viewable_top_levels() if t == wanted]
+        for w in hits:
+            out(b"0x%x" % w)
+        return 0 if hits else 1
+    if len(argv) == 2 and argv[1] == "titles":
+        d = Display()
+        for _w, t in d.viewable_top_levels():
+            out(t)
+        return 0
+    if len(argv) == 3 and argv[1] == "close":
+        try:
+            win = int(argv[2], 0)
+        except ValueError:
+            sys.stderr.write("xclose: bad window id '%s'\n" % argv[2])
+            return 2
+        d = Display()
+        problem = d.close(win)
+        if problem:
+            sys.stderr.write("xclose: %s\n" % problem)
+            return 1
+        return 0
+    sys.stderr.write("usage: xclose.py find TITLE | titles | close WINID\n")
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
