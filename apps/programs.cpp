@@ -1,0 +1,24 @@
+#include "programs.h"
+
+#include "projectfabro2.h"
+
+namespace fabro {
+
+const std::vector<ProgramEntry> &allPrograms()
+{
+    static const std::vector<ProgramEntry> programs = {
+        {QStringLiteral("PROJECTFABRO2"), buildPROJECTFABRO2},
+    };
+    return programs;
+}
+
+const ProgramEntry *findProgram(const QString &name)
+{
+    for (const ProgramEntry &p : allPrograms()) {
+        if (p.name == name)
+            return &p;
+    }
+    return nullptr;
+}
+
+} // namespace fabro

@@ -1,0 +1,76 @@
+#include "form2.h"
+
+#include "program.h"
+
+namespace fabro {
+
+Form2::Form2(Program &program, FormSpec declaration)
+    : Form(program, std::move(declaration))
+{
+}
+
+FormSpec Form2::declaration()
+{
+    using K = ControlKind;
+    const Colour teal = Colour::of(0, 128, 128);
+    FormSpec f;
+    f.name = QStringLiteral("Form2");
+    f.caption = QStringLiteral("inne");
+    f.clientWidth = 8175;
+    f.clientHeight = 6195;
+    f.placement = Placement::Desktop;
+    f.background = Colour::system(Colour::Kind::InactiveBorder);
+    f.controls = {
+        {.name = "Lblplikoperacja", .kind = K::Label, .text = "Label1", .place = {360, 120, 4455, 615},
+         .font = {13.5, true}, .align = Align::Centre, .tabIndex = 0},
+        {.name = "ProgressBar1", .kind = K::ProgressBar, .place = {4800, 120, 2415, 495}, .tabIndex = 6,
+         .visible = false, .minimum = 0, .maximum = 100},
+        {.name = "lbldysk", .kind = K::Label, .text = "DYSK", .place = {240, 960, 495, 255}, .tabIndex = 2},
+        {.name = "Drive1", .kind = K::DriveList, .place = {960, 960, 2175, 315}, .background = teal, .tabIndex = 1},
+        {.name = "Dir1", .kind = K::DirList, .place = {240, 1440, 2895, 2790}, .background = teal, .tabIndex = 3},
+        {.name = "File1", .kind = K::FileList, .place = {3240, 1440, 4695, 2730}, .font = {9.75, true},
+         .background = teal, .tabIndex = 4},
+        {.name = "Text1", .kind = K::TextBox, .text = "Text1", .place = {240, 4320, 7695, 435}, .font = {13.5, true},
+         .background = teal, .tabIndex = 5},
+        {.name = "Timer1", .kind = K::Timer, .interval = 0},
+    };
+    return f;
+}
+
+void Form2::bindHandlers()
+{
+    onChange("Drive1", &Form2::Drive1_Change);
+    onChange("Dir1", &Form2::Dir1_Change);
+    onClick("File1", &Form2::File1_Click);
+    onClick("Lblplikoperacja", &Form2::Lblplikoperacja_Click);
+}
+
+void Form2::Form_Load()
+{
+    textBox("Text1").setText("fabromojagra");
+}
+
+void Form2::Drive1_Change()
+{
+    dirList("Dir1").setPath(driveList("Drive1").drive());
+}
+
+void Form2::Dir1_Change()
+{
+    fileList("File1").setFileName(dirList("Dir1").path());
+}
+
+void Form2::File1_Click()
+{
+    textBox("Text1").setText(fileList("File1").fileName());
+}
+
+void Form2::Lblplikoperacja_Click()
+{
+    setVisible(false);
+    progressBar("ProgressBar1").setVisible(true);
+    timer("Timer1").setInterval(1);
+    program().form("Form1")->setVisible(true);
+}
+
+} // namespace fabro

@@ -1,0 +1,268 @@
+#include "form.h"
+
+#include "program.h"
+#include "systemlook.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace fabro {
+
+Form::Form(Program &program, FormSpec spec)
+    : m_program(program)
+    , m_spec(std::move(spec))
+{
+    setObjectName(m_spec.name);
+}
+
+Form::~Form()
+{
+    delete m_window.data();
+}
+
+void Form::load()
+{
+    if (m_window)
+        return;
+    build();
+    bindHandlers();
+    Form_Load();
+}
+
+bool Form::isVisible()
+{
+    load();
+    return !m_window->isHidden();
+}
+
+void Form::setVisible(bool visible)
+{
+    load();
+    if (!visible) {
+        m_window->hide();
+        return;
+    }
+    if (!m_shownSinceLoad) {
+        m_shownSinceLoad = true;
+        if (m_spec.placement == Placement::CentreScreen) {
+            const QRect screen = m_window->screen()->availableGeometry();
+            const QSize size = m_window->size();
+            m_window->move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    // The focus goes to the first control of the focus order that can take it.
+    if (!m_window->focusWidget() || !m_window->focusWidget()->isVisible()) {
+        for (QWidget *w = m_window->clientArea()->nextInFocusChain(); w && w != m_window->clientArea();
+             w = w->nextInFocusChain()) {
+            if (m_window->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+}
+
+QString Form::caption()
+{
+    load();
+    return m_window->windowTitle();
+}
+
+void Form::setCaption(const QString &caption)
+{
+    load();
+    m_window->setWindowTitle(caption);
+}
+
+FormWindow *Form::window()
+{
+    load();
+    return m_window;
+}
+
+void Form::setControlVisible(const QString &controlName, bool visible)
+{
+    QObject *c = controlObject(controlName);
+    if (auto *w = qobject_cast<QWidget *>(c))
+        w->setVisible(visible);
+    else
+        missing(controlName, "QWidget");
+}
+
+void Form::unload()
+{
+    if (!m_window)
+        return;
+    FormWindow *w = m_window;
+    m_window = nullptr;
+    m_controls.clear();
+    m_shownSinceLoad = false;
+    w->hide();
+    // The window may be unloaded from inside one of its own events.
+    w->deleteLater();
+    emit unloaded();
+}
+
+QObject *Form::controlObject(const QString &controlName)
+{
+    load();
+    QObject *c = m_controls.value(controlName);
+    if (!c)
+        missing(controlName, "control");
+    return c;
+}
+
+void Form::missing(const QString &controlName, const char *kind) const
+{
+    qFatal("Window %s has no %s named %s", qPrintable(name()), kind, qPrintable(controlName));
+}
+
+void Form::connectClick(QObject *control, std::function<void(int)> handler)
+{
+    if (auto *b = qobject_cast<CommandButton *>(control))
+        connect(b, &CommandButton::Click, this, handler);
+    else if (auto *l = qobject_cast<Label *>(control))
+        connect(l, &Label::Click, this, [handler] { handler(-1); });
+    else if (auto *l = qobject_cast<ListBox *>(control))
+        connect(l, &ListBox::Click, this, [handler] { handler(-1); });
+    else if (auto *c = qobject_cast<ComboBox *>(control))
+        connect(c, &ComboBox::Click, this, [handler] { handler(-1); });
+    else if (auto *a = qobject_cast<QAction *>(control))
+        connect(a, &QAction::triggered, this, [handler] { handler(-1); });
+    else
+        missing(control->objectName(), "clickable control");
+}
+
+void Form::build()
+{
+    auto *w = new FormWindow;
+    m_window = w;
+    w->setObjectName(m_spec.name);
+    w->setWindowTitle(m_spec.caption);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->setFont(defaultFont());
+    applyBackground(w, m_spec.background);
+    connect(w, &FormWindow::closedFromFrame, this, &Form::unload);
+
+    if (!m_spec.picture.isEmpty())
+        w->clientArea()->setPicture(cachedPicture(m_spec.picture));
+
+    if (!m_spec.menus.empty()) {
+        QMenuBar *bar = w->menuBar();
+        bar->setNativeMenuBar(false);
+        for (const MenuSpec &m : m_spec.menus) {
+            QMenu *menu = bar->addMenu(m.caption);
+            menu->setObjectName(m.name);
+            menu->menuAction()->setObjectName(m.name);
+            m_controls.insert(m.name, menu);
+            for (const MenuEntrySpec &e : m.entries) {
+                QAction *a = menu->addAction(e.caption);
+                a->setObjectName(e.name);
+                m_controls.insert(e.name, a);
+            }
+        }
+    }
+
+    std::vector<std::pair<int, QWidget *>> focusOrder;
+    for (const ControlSpec &c : m_spec.controls) {
+        QWidget *control = createControl(c, w->clientArea());
+        if (control && c.tabIndex >= 0 && control->focusPolicy() != Qt::NoFocus)
+            focusOrder.emplace_back(c.tabIndex, control);
+    }
+    std::stable_sort(focusOrder.begin(), focusOrder.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 1; i < focusOrder.size(); ++i)
+        QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
+
+    const QSize client(twipsToPixels(m_spec.clientWidth), twipsToPixels(m_spec.clientHeight));
+    const int menuHeight = m_spec.menus.empty() ? 0 : w->menuBar()->sizeHint().height();
+    w->resize(client.width(), client.height() + menuHeight);
+}
+
+QWidget *Form::createControl(const ControlSpec &c, QWidget *parent)
+{
+    QWidget *widget = nullptr;
+    QString accessible = c.text.isEmpty() ? c.name : c.text;
+    switch (c.kind) {
+    case ControlKind::Label: {
+        auto *l = new Label(parent);
+        l->setCaption(c.text);
+        widget = l;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto *t = new TextBox(parent);
+        t->setText(c.text);
+        accessible = c.name;
+        widget = t;
+        break;
+    }
+    case ControlKind::CommandButton: {
+        auto *b = new CommandButton(parent);
+        b->setCaption(c.text);
+        b->setIndex(c.index);
+        widget = b;
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto *l = new ListBox(parent);
+        l->addItems(c.items);
+        accessible = c.name;
+        widget = l;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto *cb = new ComboBox(parent);
+        cb->setEntries(c.items);
+        cb->setText(c.text);
+        widget = cb;
+        break;
+    }
+    case ControlKind::DriveList:
+        widget = new DriveList(parent);
+        accessible = c.name;
+        break;
+    case ControlKind::DirList:
+        widget = new DirList(parent);
+        accessible = c.name;
+        break;
+    case ControlKind::FileList:
+        widget = new FileList(parent);
+        accessible = c.name;
+        break;
+    case ControlKind::ProgressBar: {
+        auto *p = new ProgressBar(parent);
+        p->setRange(c.minimum, c.maximum);
+        p->setValue(c.minimum);
+        accessible = c.name;
+        widget = p;
+        break;
+    }
+    case ControlKind::Timer: {
+        auto *t = new Timer(parent);
+        t->setObjectName(c.name);
+        t->setInterval(c.interval);
+        m_controls.insert(c.name, t);
+        return nullptr;
+    }
+    }
+
+    widget->setObjectName(c.name);
+    widget->setGeometry(c.place.toPixels());
+    if (c.font.points > 0 || c.font.bold || c.font.italic)
+        widget->setFont(controlFont(c.font));
+    applyBackground(widget, c.background);
+    applyAlignment(widget, c.align);
+    widget->setAccessibleName(accessible);
+    widget->setHidden(!c.visible);
+    m_controls.insert(c.name, widget);
+    return widget;
+}
+
+} // namespace fabro

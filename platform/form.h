@@ -1,0 +1,144 @@
+#pragma once
+
+#include "combobox.h"
+#include "commandbutton.h"
+#include "dirlist.h"
+#include "drivelist.h"
+#include "filelist.h"
+#include "formspec.h"
+#include "formwindow.h"
+#include "label.h"
+#include "listbox.h"
+#include "progressbar.h"
+#include "textbox.h"
+#include "timer.h"
+
+#include <QAction>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+namespace fabro {
+
+class Program;
+
+// A window of the game: one instance, addressed by its name. It is loaded by
+// the first reference to it (its controls take their declared properties and
+// Form_Load runs, before the reference completes), hidden and shown through
+// its visibility with every control's state kept, and unloaded, with its
+// state discarded, when the player closes it from its frame. The next
+// reference after that loads it afresh.
+class Form : public QObject {
+    Q_OBJECT
+public:
+    Form(Program &program, FormSpec spec);
+    ~Form() override;
+
+    const QString &name() const { return m_spec.name; }
+    const FormSpec &spec() const { return m_spec; }
+    Program &program() const { return m_program; }
+    bool isLoaded() const { return m_window != nullptr; }
+    // Loaded and on screen; unlike isVisible(), this is no reference.
+    bool isShown() const { return m_window && !m_window->isHidden(); }
+    // True when the window is part of this build of the game.
+    bool has(const QString &controlName) const { return m_spec.has(controlName); }
+
+    // References: each loads the window first if it is not loaded.
+    void load();
+    bool isVisible();
+    void setVisible(bool visible);
+    QString caption();
+    void setCaption(const QString &caption);
+    FormWindow *window();
+
+    template<class T>
+    T &control(const QString &controlName);
+    Label &label(const QString &n) { return control<Label>(n); }
+    TextBox &textBox(const QString &n) { return control<TextBox>(n); }
+    CommandButton &button(const QString &n) { return control<CommandButton>(n); }
+    ListBox &listBox(const QString &n) { return control<ListBox>(n); }
+    ComboBox &comboBox(const QString &n) { return control<ComboBox>(n); }
+    DriveList &driveList(const QString &n) { return control<DriveList>(n); }
+    DirList &dirList(const QString &n) { return control<DirList>(n); }
+    FileList &fileList(const QString &n) { return control<FileList>(n); }
+    Timer &timer(const QString &n) { return control<Timer>(n); }
+    ProgressBar &progressBar(const QString &n) { return control<ProgressBar>(n); }
+    void setControlVisible(const QString &controlName, bool visible);
+
+    // Discards the window and its controls; nothing happens when not loaded.
+    void unload();
+
+signals:
+    void unloaded();
+
+protected:
+    // The window's Load handler.
+    virtual void Form_Load() {}
+    // Connects the controls' events to the handlers; runs at every load.
+    virtual void bindHandlers() {}
+
+    template<class F>
+    void onClick(const QString &controlName, void (F::*handler)());
+    template<class F>
+    void onClick(const QString &controlName, void (F::*handler)(int));
+    template<class F>
+    void onDblClick(const QString &controlName, void (F::*handler)());
+    template<class F>
+    void onChange(const QString &controlName, void (F::*handler)());
+
+private:
+    QObject *controlObject(const QString &controlName);
+    void build();
+    QWidget *createControl(const ControlSpec &c, QWidget *parent);
+    [[noreturn]] void missing(const QString &controlName, const char *kind) const;
+    void connectClick(QObject *control, std::function<void(int)> handler);
+
+    Program &m_program;
+    const FormSpec m_spec;
+    QPointer<FormWindow> m_window;
+    QHash<QString, QObject *> m_controls;
+    bool m_shownSinceLoad = false;
+};
+
+template<class T>
+T &Form::control(const QString &controlName)
+{
+    T *c = qobject_cast<T *>(controlObject(controlName));
+    if (!c)
+        missing(controlName, T::staticMetaObject.className());
+    return *c;
+}
+
+template<class F>
+void Form::onClick(const QString &controlName, void (F::*handler)())
+{
+    F *self = static_cast<F *>(this);
+    connectClick(controlObject(controlName), [self, handler](int) { (self->*handler)(); });
+}
+
+template<class F>
+void Form::onClick(const QString &controlName, void (F::*handler)(int))
+{
+    F *self = static_cast<F *>(this);
+    connectClick(controlObject(controlName), [self, handler](int index) { (self->*handler)(index); });
+}
+
+template<class F>
+void Form::onDblClick(const QString &controlName, void (F::*handler)())
+{
+    connect(&textBox(controlName), &TextBox::DblClick, static_cast<F *>(this), handler);
+}
+
+template<class F>
+void Form::onChange(const QString &controlName, void (F::*handler)())
+{
+    QObject *c = controlObject(controlName);
+    if (auto *d = qobject_cast<DriveList *>(c))
+        connect(d, &DriveList::Change, static_cast<F *>(this), handler);
+    else if (auto *d = qobject_cast<DirList *>(c))
+        connect(d, &DirList::Change, static_cast<F *>(this), handler);
+    else
+        missing(controlName, "DriveList or DirList");
+}
+
+} // namespace fabro

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+
+namespace fabro {
+
+// The area under the menu bar where a window's controls stand. A picture, if
+// any, is drawn unscaled from its top-left corner; beyond it shows the
+// window's own background.
+class ClientArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClientArea(QWidget *parent = nullptr);
+    void setPicture(const QPixmap &picture);
+    const QPixmap &picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_picture;
+};
+
+// The top-level widget of a loaded window. A close through the frame's close
+// box is reported, so that the window can be unloaded.
+class FormWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FormWindow(QWidget *parent = nullptr);
+    ClientArea *clientArea() const { return m_client; }
+
+signals:
+    void closedFromFrame();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    ClientArea *m_client;
+};
+
+} // namespace fabro

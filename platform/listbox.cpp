@@ -1,0 +1,92 @@
+#include "listbox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace fabro {
+
+ListBox::ListBox(QWidget *parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+}
+
+QString ListBox::text() const
+{
+    const int i = listIndex();
+    return i < 0 ? QString() : item(i)->text();
+}
+
+QString ListBox::list(int i) const
+{
+    const QListWidgetItem *it = item(i);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setList(int i, const QString &text)
+{
+    if (i == count())
+        addItem(text);
+    else if (QListWidgetItem *it = item(i))
+        it->setText(text);
+    else
+        qWarning("ListBox %s: no item %d to set", qPrintable(objectName()), i);
+}
+
+int ListBox::listIndex() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    QListWidget::mousePressEvent(event);
+    m_pickedOnPress = -1;
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QListWidgetItem *under = itemAt(event->position().toPoint());
+    if (under && under->isSelected()) {
+        m_pickedOnPress = row(under);
+        emit Click();
+    }
+}
+
+// Dragging with the button held moves the selection; the item under the
+// pointer when the button is released counts as one more pick.
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || m_pickedOnPress < 0)
+        return;
+    const int now = listIndex();
+    const int before = m_pickedOnPress;
+    m_pickedOnPress = -1;
+    if (now >= 0 && now != before)
+        emit Click();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click picks again only if it lands on
+    // another item.
+    const int before = listIndex();
+    QListWidget::mouseDoubleClickEvent(event);
+    const int now = listIndex();
+    if (now >= 0 && now != before)
+        emit Click();
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    const int before = listIndex();
+    QListWidget::keyPressEvent(event);
+    const int now = listIndex();
+    if (now >= 0 && now != before)
+        emit Click();
+}
+
+} // namespace fabro

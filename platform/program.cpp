@@ -1,0 +1,122 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace fabro {
+
+Program::Program(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Program::~Program()
+{
+    // Windows go before the program; none is told about the others' unloading.
+    for (auto &f : m_forms)
+        f->disconnect(this);
+}
+
+void Program::adopt(std::unique_ptr<Form> form)
+{
+    Form *f = form.get();
+    connect(f, &Form::unloaded, this, [this, f] { formUnloaded(f); });
+    m_forms.push_back(std::move(form));
+}
+
+Form *Program::form(const QString &name) const
+{
+    for (const auto &f : m_forms) {
+        if (f->name() == name)
+            return f.get();
+    }
+    return nullptr;
+}
+
+Form &Program::startupForm() const
+{
+    Q_ASSERT(!m_forms.empty());
+    return *m_forms.front();
+}
+
+QList<Form *> Program::forms() const
+{
+    QList<Form *> all;
+    for (const auto &f : m_forms)
+        all.append(f.get());
+    return all;
+}
+
+void Program::start()
+{
+    startupForm().setVisible(true);
+}
+
+void Program::formUnloaded(Form *form)
+{
+    if (m_ended)
+        return;
+    if (form == &startupForm()) {
+        m_ended = true;
+        for (auto &f : m_forms)
+            f->unload();
+        emit finished();
+        return;
+    }
+    for (auto &f : m_forms) {
+        if (f->isShown())
+            return;
+    }
+    startupForm().setVisible(true);
+}
+
+namespace {
+
+// Without a display Qt aborts with a long message; say it in one line instead.
+bool displayMissing(QString *why)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) {
+        *why = QStringLiteral("zmienna DISPLAY nie jest ustawiona / DISPLAY is not set");
+        return true;
+    }
+    if (display.startsWith(':')) {
+        const QString number = display.mid(1).section('.', 0, 0);
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number)) {
+            *why = QStringLiteral("ekran %1 nie odpowiada / display %1 is not running").arg(display);
+            return true;
+        }
+    }
+#else
+    Q_UNUSED(why);
+#endif
+    return false;
+}
+
+} // namespace
+
+int runProgram(int &argc, char **argv, const char *programName, ProgramBuilder build)
+{
+    QString why;
+    if (displayMissing(&why)) {
+        std::fprintf(stderr, "%s: nie można otworzyć okna gry, brak ekranu: %s\n", programName,
+                     why.toLocal8Bit().constData());
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(programName));
+    // The program decides itself when it ends: see Program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Program program;
+    build(program);
+    QObject::connect(&program, &Program::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    program.start();
+    return app.exec();
+}
+
+} // namespace fabro

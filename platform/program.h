@@ -1,0 +1,56 @@
+#pragma once
+
+#include "form.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+namespace fabro {
+
+// The windows of one program. The first window added is the start-up window.
+// Closing it from its frame ends the program, whatever else is loaded;
+// closing another window from its frame brings the start-up window back when
+// nothing else is on screen, so the program never runs with no window shown.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    explicit Program(QObject *parent = nullptr);
+    ~Program() override;
+
+    template<class F, class... Args>
+    F &add(Args &&...args)
+    {
+        auto form = std::make_unique<F>(*this, std::forward<Args>(args)...);
+        F &ref = *form;
+        adopt(std::move(form));
+        return ref;
+    }
+
+    // The window of that name, or nullptr when this program has none.
+    Form *form(const QString &name) const;
+    Form &startupForm() const;
+    QList<Form *> forms() const;
+    // Loads and shows the start-up window.
+    void start();
+    bool hasEnded() const { return m_ended; }
+
+signals:
+    void finished();
+
+private:
+    void adopt(std::unique_ptr<Form> form);
+    void formUnloaded(Form *form);
+
+    std::vector<std::unique_ptr<Form>> m_forms;
+    bool m_ended = false;
+};
+
+using ProgramBuilder = void (*)(Program &);
+
+// Creates the application, builds the program's windows and runs it until it
+// ends. Without a display it prints one line and returns non-zero.
+int runProgram(int &argc, char **argv, const char *programName, ProgramBuilder build);
+
+} // namespace fabro

@@ -1,0 +1,13 @@
+#include "progressbar.h"
+
+namespace fabro {
+
+ProgressBar::ProgressBar(QWidget *parent)
+    : QProgressBar(parent)
+{
+    setOrientation(Qt::Horizontal);
+    setTextVisible(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace fabro
