@@ -100,7 +100,7 @@ def load_xlib():
     return x
 
 
-# Windows may vanish between listing and inspecting them; the default Xlib
+# Windows may vanish between listing and examining them; the default Xlib
 # error handler would terminate the process, so record errors instead.
 ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 _errors = []
