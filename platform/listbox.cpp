@@ -42,6 +42,18 @@ int ListBox::listIndex() const
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
+// Once an item is picked, one stays selected: a click beside the items or a
+// Ctrl+click on the selected one does not clear the selection.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        flags = QItemSelectionModel::ClearAndSelect;
+    return flags;
+}
+
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
     QListWidget::mousePressEvent(event);

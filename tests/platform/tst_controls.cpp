@@ -1,0 +1,273 @@
+// What each control does for the player: which events a pick, a click or
+// typing raises, and what the control reads afterwards.
+#include "form.h"
+#include "program.h"
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "playerinput.h"
+
+using namespace fabro;
+using fabro::test::typeText;
+
+namespace {
+
+FormSpec controlsDeclaration()
+{
+    FormSpec f;
+    f.name = "Controls";
+    f.caption = "Kontrolki";
+    f.clientWidth = 7500;
+    f.clientHeight = 6000;
+    f.controls = {
+        {.name = "lblName", .kind = ControlKind::Label, .text = "ŻÓŁW", .place = {120, 120, 1500, 300},
+         .font = {13.5, true, true}, .background = Colour::of(255, 192, 255), .align = Align::Right},
+        {.name = "txtName", .kind = ControlKind::TextBox, .text = "", .place = {120, 600, 1500, 300}, .tabIndex = 0},
+        {.name = "cmdGo", .kind = ControlKind::CommandButton, .text = "DALEJ", .place = {1800, 120, 1200, 400},
+         .tabIndex = 1, .index = 3},
+        {.name = "lstItems", .kind = ControlKind::ListBox, .items = {"Alfa", "Beta", "Gamma"},
+         .place = {120, 1000, 1500, 900}, .tabIndex = 2},
+        {.name = "cboPick", .kind = ControlKind::ComboBox, .text = "WYBIERZ", .items = {"Alfa", "Beta", "Gamma"},
+         .place = {1800, 1000, 1500, 315}, .tabIndex = 3},
+        {.name = "tmrTick", .kind = ControlKind::Timer},
+        {.name = "barProgress", .kind = ControlKind::ProgressBar, .place = {1800, 2000, 1500, 300}},
+    };
+    return f;
+}
+
+void clickItem(ListBox *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+void chooseEntry(ComboBox *combo, int row)
+{
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+}
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_program = std::make_unique<Program>();
+        m_form = &m_program->add<Form>(controlsDeclaration());
+        m_program->start();
+        QVERIFY(QTest::qWaitForWindowActive(m_form->window()));
+    }
+    void cleanup() { m_program.reset(); }
+
+    void placesAreTwipsOverFifteen()
+    {
+        QCOMPARE(twipsToPixels(120), 8);
+        QCOMPARE(twipsToPixels(3615), 241);
+        QCOMPARE(m_form->label("lblName").geometry(), QRect(8, 8, 100, 20));
+        QCOMPARE(m_form->window()->clientArea()->size(), QSize(500, 400));
+    }
+
+    void labelShowsItsCaptionAsPlainOpaqueText()
+    {
+        Label &l = m_form->label("lblName");
+        QCOMPARE(l.text(), QString("ŻÓŁW"));
+        QVERIFY(l.autoFillBackground());
+        QCOMPARE(l.palette().color(QPalette::Window), QColor(255, 192, 255));
+        QCOMPARE(l.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QVERIFY(l.font().bold() && l.font().italic());
+        QCOMPARE(l.font().pointSizeF(), 13.5);
+        l.setCaption("<b>firma</b>");
+        QCOMPARE(l.textFormat(), Qt::PlainText);
+        QCOMPARE(l.accessibleName(), QString("<b>firma</b>"));
+    }
+
+    void labelClickComesForAClickInsideIt()
+    {
+        Label &l = m_form->label("lblName");
+        QSignalSpy clicks(&l, &Label::Click);
+        QTest::mouseClick(&l, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+        QTest::mouseClick(&l, Qt::RightButton);
+        QCOMPARE(clicks.count(), 1);
+        // Pressed inside, released outside: no click.
+        QTest::mousePress(&l, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(&l, Qt::LeftButton, {}, QPoint(-10, -10));
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void buttonClickPassesItsIndex()
+    {
+        CommandButton &b = m_form->button("cmdGo");
+        QSignalSpy clicks(&b, &CommandButton::Click);
+        QTest::mouseClick(&b, Qt::LeftButton);
+        b.setFocus();
+        QTest::keyClick(&b, Qt::Key_Space);
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(clicks.at(0).at(0).toInt(), 3);
+        QCOMPARE(b.accessibleName(), QString("DALEJ"));
+    }
+
+    void textBoxDoubleClick()
+    {
+        TextBox &t = m_form->textBox("txtName");
+        QSignalSpy dbl(&t, &TextBox::DblClick);
+        typeText(&t, "Łódź");
+        QTest::mouseDClick(&t, Qt::LeftButton);
+        QCOMPARE(dbl.count(), 1);
+        QCOMPARE(t.text(), QString("Łódź"));
+    }
+
+    void listTextCountAndAppend()
+    {
+        ListBox &l = m_form->listBox("lstItems");
+        QCOMPARE(l.text(), QString());
+        QCOMPARE(l.listCount(), 3);
+        QCOMPARE(l.list(2), QString("Gamma"));
+        QSignalSpy clicks(&l, &ListBox::Click);
+        l.setList(3, "Delta");
+        QCOMPARE(l.listCount(), 4);
+        QCOMPARE(l.list(3), QString("Delta"));
+        l.setList(0, "Zero");
+        QCOMPARE(l.list(0), QString("Zero"));
+        QCOMPARE(l.listCount(), 4);
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    void listClickComesOncePerPickWithMouseOrKeyboard()
+    {
+        ListBox &l = m_form->listBox("lstItems");
+        QSignalSpy clicks(&l, &ListBox::Click);
+        QStringList seen;
+        connect(&l, &ListBox::Click, this, [&] { seen.append(l.text()); });
+
+        clickItem(&l, 1);
+        QCOMPARE(seen, QStringList{"Beta"});
+        QTest::keyClick(l.viewport(), Qt::Key_Down);
+        QTest::keyClick(&l, Qt::Key_Down);
+        QCOMPARE(seen, (QStringList{"Beta", "Gamma"}));
+        QTest::keyClick(&l, Qt::Key_Up);
+        QTest::keyClick(&l, Qt::Key_Home);
+        QCOMPARE(seen, (QStringList{"Beta", "Gamma", "Beta", "Alfa"}));
+        // Moving past the end picks nothing new.
+        QTest::keyClick(&l, Qt::Key_Up);
+        QCOMPARE(clicks.count(), 4);
+        // Picking the selected item again is a pick too.
+        clickItem(&l, 0);
+        QCOMPARE(seen.last(), QString("Alfa"));
+        QCOMPARE(clicks.count(), 5);
+        // A click on the empty part of the list picks nothing.
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, QPoint(5, l.viewport()->height() - 2));
+        QCOMPARE(clicks.count(), 5);
+        QCOMPARE(l.text(), QString("Alfa"));
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::ControlModifier, l.visualItemRect(l.item(0)).center());
+        QCOMPARE(l.text(), QString("Alfa"));
+    }
+
+    void listClickHandlerMayHideTheList()
+    {
+        ListBox &l = m_form->listBox("lstItems");
+        int clicks = 0;
+        connect(&l, &ListBox::Click, this, [&] {
+            ++clicks;
+            l.hide();
+        });
+        clickItem(&l, 2);
+        QCOMPARE(clicks, 1);
+        QVERIFY(l.isHidden());
+        l.show();
+        QCOMPARE(l.text(), QString("Gamma"));
+    }
+
+    void comboStartsWithItsStoredTextAndNoEntryChosen()
+    {
+        ComboBox &c = m_form->comboBox("cboPick");
+        QCOMPARE(c.text(), QString("WYBIERZ"));
+        QCOMPARE(c.currentIndex(), -1);
+        QCOMPARE(c.count(), 3);
+    }
+
+    void comboClickComesWithTheChosenEntryAlreadyInItsText()
+    {
+        ComboBox &c = m_form->comboBox("cboPick");
+        QStringList seen;
+        connect(&c, &ComboBox::Click, this, [&] { seen.append(c.text()); });
+        chooseEntry(&c, 1);
+        QCOMPARE(seen, QStringList{"Beta"});
+        // The same entry again is a pick, and it puts back the entry's text.
+        c.lineEdit()->selectAll();
+        QTest::keyClicks(c.lineEdit(), "xyz");
+        chooseEntry(&c, 1);
+        QCOMPARE(seen, (QStringList{"Beta", "Beta"}));
+        // The keyboard picks too.
+        QTest::keyClick(&c, Qt::Key_Down);
+        QCOMPARE(seen, (QStringList{"Beta", "Beta", "Gamma"}));
+    }
+
+    void typingIntoAComboRaisesNothingAndStaysAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("prefix of an entry") << "be";
+        QTest::newRow("an entry in other case") << "beta";
+        QTest::newRow("an entry exactly") << "Gamma";
+        QTest::newRow("something else") << "Żółty";
+        QTest::newRow("nothing") << "";
+    }
+    void typingIntoAComboRaisesNothingAndStaysAsTyped()
+    {
+        QFETCH(QString, typed);
+        ComboBox &c = m_form->comboBox("cboPick");
+        QSignalSpy clicks(&c, &ComboBox::Click);
+        c.setFocus();
+        c.lineEdit()->selectAll();
+        QTest::keyClick(c.lineEdit(), Qt::Key_Delete);
+        typeText(c.lineEdit(), typed);
+        QTest::keyClick(c.lineEdit(), Qt::Key_Return);
+        // Leaving the box finishes the edit too.
+        m_form->textBox("txtName").setFocus();
+        QCOMPARE(c.text(), typed);
+        QCOMPARE(c.count(), 3);
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    void timerRunsOnlyWithAnInterval()
+    {
+        Timer &t = m_form->timer("tmrTick");
+        QVERIFY(!t.isRunning());
+        t.setInterval(1);
+        QVERIFY(t.isRunning());
+        QSignalSpy ticks(&t, &Timer::Tick);
+        QVERIFY(ticks.wait(1000));
+        t.setInterval(0);
+        QVERIFY(!t.isRunning());
+    }
+
+    void progressBarHasNoText()
+    {
+        ProgressBar &p = m_form->progressBar("barProgress");
+        QCOMPARE(p.value(), 0);
+        QCOMPARE(p.maximum(), 100);
+        QVERIFY(!p.isTextVisible());
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        for (const ControlSpec &c : m_form->spec().controls) {
+            if (auto *w = m_form->window()->findChild<QWidget *>(c.name))
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(c.name));
+        }
+        QCOMPARE(m_form->label("lblName").accessibleName(), QString("ŻÓŁW"));
+    }
+
+private:
+    std::unique_ptr<Program> m_program;
+    Form *m_form = nullptr;
+};
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"
