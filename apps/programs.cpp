@@ -1,5 +1,8 @@
 #include "programs.h"
 
+#include "fabro.h"
+#include "fabro2.h"
+#include "projectfabro.h"
 #include "projectfabro2.h"
 
 namespace fabro {
@@ -8,6 +11,9 @@ const std::vector<ProgramEntry> &allPrograms()
 {
     static const std::vector<ProgramEntry> programs = {
         {QStringLiteral("PROJECTFABRO2"), buildPROJECTFABRO2},
+        {QStringLiteral("fabro2"), buildfabro2},
+        {QStringLiteral("PROJECTFABRO"), buildPROJECTFABRO},
+        {QStringLiteral("FABRO"), buildFABRO},
     };
     return programs;
 }

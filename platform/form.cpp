@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 
 #include <algorithm>
@@ -107,6 +108,15 @@ void Form::unload()
     // The window may be unloaded from inside one of its own events.
     w->deleteLater();
     emit unloaded();
+}
+
+void Form::showMessage(const QString &text)
+{
+    load();
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("FABRO"), text, QMessageBox::Ok, m_window);
+    box->setObjectName(QStringLiteral("message"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 QObject *Form::controlObject(const QString &controlName)

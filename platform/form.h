@@ -68,6 +68,10 @@ public:
     // Discards the window and its controls; nothing happens when not loaded.
     void unload();
 
+    // Tells the player something in a message box over this window. The box
+    // does not block: the handler that calls this runs on to its end.
+    void showMessage(const QString &text);
+
 signals:
     void unloaded();
 

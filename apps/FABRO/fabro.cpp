@@ -1,0 +1,13 @@
+#include "fabro.h"
+
+#include "fabroform1.h"
+#include "program.h"
+
+namespace fabro {
+
+void buildFABRO(Program &program)
+{
+    program.add<FabroForm1>();
+}
+
+} // namespace fabro

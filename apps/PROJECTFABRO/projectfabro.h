@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fabro {
+class Program;
+
+// The earlier three-window build, without the orders list.
+void buildPROJECTFABRO(Program &program);
+} // namespace fabro

@@ -1,0 +1,18 @@
+#include "projectfabrofiles.h"
+
+#include "program.h"
+
+namespace fabro {
+
+ProjectfabroFiles::ProjectfabroFiles(Program &program)
+    : Form2(program, Form2::declaration().without({"ProgressBar1", "Timer1"}))
+{
+}
+
+void ProjectfabroFiles::Lblplikoperacja_Click()
+{
+    setVisible(false);
+    program().form("Form1")->setVisible(true);
+}
+
+} // namespace fabro

@@ -1,0 +1,29 @@
+#include "projectfabroform1.h"
+
+#include "program.h"
+
+namespace fabro {
+
+ProjectfabroForm1::ProjectfabroForm1(Program &program)
+    : Form1(program, declaration())
+{
+}
+
+FormSpec ProjectfabroForm1::declaration()
+{
+    FormSpec f = Form1::declaration().without({"LISTMENUZAM"});
+    f.picture.clear();
+    f.placement = Placement::Desktop;
+    return f;
+}
+
+void ProjectfabroForm1::zamowienia()
+{
+    ukryjwszystko();
+    Form *order = program().form("frmzamowienie");
+    order->label("lblnazwzam").setCaption("spodnie");
+    order->setVisible(true);
+    setVisible(false);
+}
+
+} // namespace fabro
