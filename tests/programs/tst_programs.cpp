@@ -1,0 +1,154 @@
+// What every program of the game shares, tried on each program in turn.
+#include "programs.h"
+
+#include "player.h"
+
+#include <QMessageBox>
+#include <QSignalSpy>
+
+using namespace fabro;
+using namespace fabro::test;
+
+namespace {
+
+const QStringList CategoryButtons = {"cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMDBANK", "CMDFIRMA"};
+
+} // namespace
+
+class ProgramsTest : public QObject {
+    Q_OBJECT
+
+private:
+    void addProgramColumn()
+    {
+        QTest::addColumn<QString>("programName");
+        for (const ProgramEntry &p : allPrograms())
+            QTest::newRow(qPrintable(p.name)) << p.name;
+    }
+
+    Form &startProgram()
+    {
+        QFETCH(QString, programName);
+        m_program = std::make_unique<Program>();
+        findProgram(programName)->build(*m_program);
+        m_program->start();
+        return m_program->startupForm();
+    }
+
+private slots:
+    void cleanup() { m_program.reset(); }
+
+    void everyProgramIsThere()
+    {
+        QStringList names;
+        for (const ProgramEntry &p : allPrograms())
+            names.append(p.name);
+        QCOMPARE(names, (QStringList{"PROJECTFABRO2", "fabro2", "PROJECTFABRO", "FABRO"}));
+    }
+
+    void startScreen_data() { addProgramColumn(); }
+    void startScreen()
+    {
+        Form &main = startProgram();
+        QVERIFY(QTest::qWaitForWindowActive(main.window()));
+        QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+        QCOMPARE(main.window()->windowTitle(), QString("FABRO"));
+        QCOMPARE(main.window()->clientArea()->size(), QSize(512, 416));
+        QCOMPARE(widget<Label>(main, "Label1")->text(), QString("KASA:"));
+        QCOMPARE(widget<Label>(main, "LBLKASA2")->text(), QString("0"));
+        QStringList captions;
+        for (const QString &b : CategoryButtons)
+            captions.append(widget<CommandButton>(main, b)->text());
+        QCOMPARE(captions, (QStringList{"SKLEP", "SZKOŁA", "REKLAMA", "BANK", "FIRMA"}));
+        QCOMPARE(QApplication::focusWidget(), widget(main, "cmdsklep"));
+        // Nothing of the working area is shown.
+        for (const QString &name : shownControls(main)) {
+            QVERIFY2(QStringList({"LBLNAZWAFIRMY", "LBLDATA", "Label1", "LBLKASA2"}).contains(name)
+                         || CategoryButtons.contains(name),
+                     qPrintable(name));
+        }
+    }
+
+    void categoryButtonsShowTheirOwnList_data() { addProgramColumn(); }
+    void categoryButtonsShowTheirOwnList()
+    {
+        Form &main = startProgram();
+        const QList<std::pair<QString, QString>> buttons = {
+            {"cmdsklep", "LISTMENUSKLEP"}, {"CMDSZKOLA", "LIMENUSZKOŁA"}, {"CMDREKLAMA", "LISTMENUREKLAMA"},
+            {"CMDBANK", "LISTMENUBANK"},   {"CMDFIRMA", "LISTMENUFIRMA"},
+        };
+        const QStringList fixed = shownControls(main);
+        for (const auto &[button, list] : buttons) {
+            click(widget(main, button));
+            QCOMPARE(shownControls(main), QStringList(fixed) << list);
+        }
+    }
+
+    void warehouseAndEditorOpenFromTheCompanyMenu_data() { addProgramColumn(); }
+    void warehouseAndEditorOpenFromTheCompanyMenu()
+    {
+        Form &main = startProgram();
+        click(widget(main, "CMDFIRMA"));
+        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "2. MAGAZYN"));
+        QVERIFY(widget(main, "LISTMAGAZYN1")->isVisible());
+        QVERIFY(!widget(main, "LISTMENUFIRMA")->isVisible());
+        click(widget(main, "CMDFIRMA"));
+        QCOMPARE(widget<ListBox>(main, "LISTMENUFIRMA")->text(), QString("2. MAGAZYN"));
+        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "1. EDYTOR PRODUKTÓW"));
+        QVERIFY(widget(main, "COMPRODUKT")->isVisible());
+        QVERIFY(!widget(main, "LISTMAGAZYN1")->isVisible());
+        QVERIFY(choose(widget<ComboBox>(main, "COMKOLOR"), "ŻÓŁTY"));
+        click(widget(main, "cmdsklep"));
+        QVERIFY(!widget(main, "COMKOLOR")->isVisible());
+        click(widget(main, "CMDFIRMA"));
+        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "1. EDYTOR PRODUKTÓW"));
+        QCOMPARE(widget<ComboBox>(main, "COMKOLOR")->text(), QString("ŻÓŁTY"));
+    }
+
+    void closingTheMainWindowEndsTheProgram_data() { addProgramColumn(); }
+    void closingTheMainWindowEndsTheProgram()
+    {
+        Form &main = startProgram();
+        QSignalSpy finished(m_program.get(), &Program::finished);
+        QVERIFY(main.window()->close());
+        QCOMPARE(finished.count(), 1);
+        for (Form *f : m_program->forms())
+            QVERIFY2(!f->isLoaded(), qPrintable(f->name()));
+    }
+
+    // Every way out of the main window leads to exactly one window on
+    // screen, and every way back returns to the main window as it was left.
+    void exactlyOneWindowOnScreen_data() { addProgramColumn(); }
+    void exactlyOneWindowOnScreen()
+    {
+        Form &main = startProgram();
+        for (const QString &entry : QStringList{"mnladuj", "mnzapisz"}) {
+            if (!chooseMenu(main, entry))
+                continue;
+            QCOMPARE(shownWindows(*m_program).size(), 1);
+            if (Form *files = m_program->form("Form2")) {
+                QVERIFY(files->isShown());
+                click(widget(*files, "Lblplikoperacja"));
+                QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+            }
+        }
+        click(widget(main, "CMDFIRMA"));
+        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"));
+        QCOMPARE(shownWindows(*m_program).size(), 1);
+        if (main.has("LISTMENUZAM")) {
+            QVERIFY(pick(widget<ListBox>(main, "LISTMENUZAM"), "2. KOSZULE"));
+            QCOMPARE(shownWindows(*m_program).size(), 1);
+        }
+        if (Form *order = m_program->form("frmzamowienie"); order && order->isShown()) {
+            QVERIFY(order->window()->close());
+            QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+        }
+        QVERIFY(main.isShown());
+    }
+
+private:
+    std::unique_ptr<Program> m_program;
+};
+
+QTEST_MAIN(ProgramsTest)
+#include "tst_programs.moc"

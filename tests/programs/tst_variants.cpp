@@ -1,0 +1,271 @@
+// How fabro2, PROJECTFABRO and FABRO differ from PROJECTFABRO2.
+#include "programs.h"
+
+#include "player.h"
+
+#include <QMessageBox>
+#include <QSignalSpy>
+
+using namespace fabro;
+using namespace fabro::test;
+
+class VariantsTest : public QObject {
+    Q_OBJECT
+
+private:
+    Form &start(const QString &name)
+    {
+        m_program = std::make_unique<Program>();
+        findProgram(name)->build(*m_program);
+        m_program->start();
+        return m_program->startupForm();
+    }
+
+    QStringList windowNames() const
+    {
+        QStringList names;
+        for (Form *f : m_program->forms())
+            names.append(f->name());
+        return names;
+    }
+
+    QMessageBox *message(Form &form) { return form.window()->findChild<QMessageBox *>("message"); }
+
+    void openCompanyItem(Form &main, const QString &item)
+    {
+        click(widget(main, "CMDFIRMA"));
+        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), item));
+    }
+
+private slots:
+    void cleanup() { m_program.reset(); }
+
+    // fabro2
+
+    void fabro2IsTheMainWindowAlone()
+    {
+        Form &main = start("fabro2");
+        QCOMPARE(windowNames(), QStringList{"Form1"});
+        QVERIFY(!main.window()->clientArea()->picture().isNull());
+        QCOMPARE(main.window()->clientArea()->picture().size(), QSize(790, 547));
+        QCOMPARE(main.window()->findChild<QMenu *>("mnmenu")->title(), QString("menu"));
+        QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("DODIV IVOV"));
+        QCOMPARE(widget<Label>(main, "LBLDATA")->text(), QString("1-02-2006"));
+        QCOMPARE(widget<Label>(main, "LBLKASA2")->text(), QString("0"));
+    }
+
+    void fabro2OrdersListShowsBothLines()
+    {
+        Form &main = start("fabro2");
+        openCompanyItem(main, "6. ZAMÓWIENIA");
+        auto *orders = widget<ListBox>(main, "LISTMENUZAM");
+        QVERIFY(orders->isVisible());
+        QCOMPARE(orders->listCount(), 2);
+        QCOMPARE(orders->list(0), QString("1. SPODNIE"));
+        QCOMPARE(orders->list(1), QString("2. KOSZULE"));
+    }
+
+    void fabro2MissingScreensKeepTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("orderLine");
+        QTest::addColumn<QString>("menuEntry");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1. SPODNIE") << "1. SPODNIE" << "" << "Ta wersja gry nie ma jeszcze okna zamówień.";
+        QTest::newRow("2. KOSZULE") << "2. KOSZULE" << "" << "Ta wersja gry nie ma jeszcze okna zamówień.";
+        QTest::newRow("ładuj") << "" << "mnladuj" << "Ta wersja gry nie ma jeszcze okna ładowania i zapisu gry.";
+        QTest::newRow("zapisz jako") << "" << "mnzapisz" << "Ta wersja gry nie ma jeszcze okna ładowania i zapisu gry.";
+    }
+    void fabro2MissingScreensKeepTheMainWindow()
+    {
+        QFETCH(QString, orderLine);
+        QFETCH(QString, menuEntry);
+        QFETCH(QString, expected);
+        Form &main = start("fabro2");
+        openCompanyItem(main, "6. ZAMÓWIENIA");
+        const QStringList before = shownControls(main);
+        if (!orderLine.isEmpty())
+            QVERIFY(pick(widget<ListBox>(main, "LISTMENUZAM"), orderLine));
+        else
+            QVERIFY(chooseMenu(main, menuEntry));
+        QVERIFY(main.isShown());
+        QCOMPARE(shownControls(main), before);
+        QCOMPARE(widget<Label>(main, "LBLKASA2")->text(), QString("0"));
+        QMessageBox *box = message(main);
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->text(), expected);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(main.isShown());
+    }
+
+    void fabro2NewGameResetsCashAndName()
+    {
+        Form &main = start("fabro2");
+        click(widget(main, "LBLNAZWAFIRMY"));
+        widget<TextBox>(main, "TXTNAZWAFIRMY")->setText("Nowa");
+        QTest::mouseDClick(widget(main, "TXTNAZWAFIRMY"), Qt::LeftButton);
+        QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("Nowa"));
+        QVERIFY(chooseMenu(main, "mnnowa"));
+        QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("DODIV IVOV"));
+        QCOMPARE(widget<Label>(main, "LBLKASA2")->text(), QString("0"));
+    }
+
+    // PROJECTFABRO
+
+    void projectfabroMainWindowHasNoPhotographAndNoOrdersList()
+    {
+        Form &main = start("PROJECTFABRO");
+        QCOMPARE(windowNames(), (QStringList{"Form1", "Form2", "frmzamowienie"}));
+        QVERIFY(main.window()->clientArea()->picture().isNull());
+        QVERIFY(!main.has("LISTMENUZAM"));
+        QVERIFY(!main.window()->findChild<QWidget *>("LISTMENUZAM"));
+        QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("DODIV IVOV"));
+    }
+
+    void projectfabroOrdersOpenTheSmallOrderWindow()
+    {
+        Form &main = start("PROJECTFABRO");
+        openCompanyItem(main, "6. ZAMÓWIENIA");
+        Form &order = *m_program->form("frmzamowienie");
+        QCOMPARE(shownWindows(*m_program), QStringList{"frmzamowienie"});
+        QCOMPARE(order.window()->windowTitle(), QString("Zamówienie"));
+        QCOMPARE(shownControls(order),
+                 (QStringList{"lblnazwzam", "listwmagazynie", "txttowzam", "txtilejest", "txtzamowic"}));
+        QCOMPARE(widget<Label>(order, "lblnazwzam")->text(), QString("spodnie"));
+        auto *list = widget<ListBox>(order, "listwmagazynie");
+        QCOMPARE(list->listCount(), 4);
+        QCOMPARE(list->list(0), QString("1. SPODNIE"));
+        QCOMPARE(list->list(3), QString("4. DODATKI"));
+        QCOMPARE(list->listIndex(), -1);
+        QCOMPARE(widget<TextBox>(order, "txttowzam")->text(), QString("towar"));
+        QCOMPARE(widget(order, "listwmagazynie")->geometry(), QRect(24, 88, 617, 104));
+        QCOMPARE(widget(order, "txttowzam")->geometry(), QRect(24, 240, 353, 33));
+        QCOMPARE(widget(order, "txtilejest")->geometry(), QRect(248, 208, 129, 19));
+        QCOMPARE(widget(order, "txtzamowic")->geometry(), QRect(544, 256, 97, 19));
+        // The hidden main window shows nothing in its working area.
+        QCOMPARE(shownControls(main),
+                 (QStringList{"LBLNAZWAFIRMY", "LBLDATA", "Label1", "LBLKASA2", "cmdsklep", "CMDSZKOLA", "CMDREKLAMA",
+                              "CMDBANK", "CMDFIRMA"}));
+
+        QVERIFY(pick(list, "3. JEANS"));
+        QCOMPARE(widget<TextBox>(order, "txttowzam")->text(), QString("3. JEANS"));
+    }
+
+    void projectfabroOrderWindowCloseBoxBringsTheMainWindowBack()
+    {
+        Form &main = start("PROJECTFABRO");
+        click(widget(main, "LBLNAZWAFIRMY"));
+        openCompanyItem(main, "6. ZAMÓWIENIA");
+        Form &order = *m_program->form("frmzamowienie");
+        widget<TextBox>(order, "txtilejest")->setText("12");
+        QVERIFY(order.window()->close());
+        QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+        QVERIFY(widget(main, "TXTNAZWAFIRMY")->isVisible());
+        QVERIFY(!order.isLoaded());
+        openCompanyItem(main, "6. ZAMÓWIENIA");
+        QCOMPARE(widget<TextBox>(order, "txtilejest")->text(), QString("jest"));
+        QCOMPARE(widget<ListBox>(order, "listwmagazynie")->listCount(), 4);
+    }
+
+    void projectfabroFileWindowHasNoProgressBar()
+    {
+        Form &main = start("PROJECTFABRO");
+        click(widget(main, "CMDBANK"));
+        widget<Label>(main, "LBLKASA2")->setText("0");
+        for (const auto &[entry, title, operation] :
+             {std::tuple{"mnladuj", "FABRO ŁADOWANIE NAGRANEJ", "ŁADUJ"}, std::tuple{"mnzapisz", "FABRO ZAPIS GRY", "ZAPISZ"}}) {
+            QVERIFY(chooseMenu(main, entry));
+            Form &files = *m_program->form("Form2");
+            QCOMPARE(shownWindows(*m_program), QStringList{"Form2"});
+            QCOMPARE(files.window()->windowTitle(), QString(title));
+            QCOMPARE(widget<Label>(files, "Lblplikoperacja")->text(), QString(operation));
+            QVERIFY(!files.window()->findChild<QProgressBar *>());
+            QVERIFY(!files.has("Timer1"));
+            click(widget(files, "Lblplikoperacja"));
+            QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+            QCOMPARE(widget<Label>(main, "LBLKASA2")->text(), QString("0"));
+            QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("DODIV IVOV"));
+            QCOMPARE(widget<Label>(main, "LBLDATA")->text(), QString("1-02-2006"));
+            QVERIFY(widget(main, "LISTMENUBANK")->isVisible());
+        }
+    }
+
+    // FABRO
+
+    void fabroStartScreen()
+    {
+        Form &main = start("FABRO");
+        QCOMPARE(windowNames(), QStringList{"Form1"});
+        QVERIFY(!main.window()->findChild<QMenuBar *>());
+        QVERIFY(main.window()->clientArea()->picture().isNull());
+        for (const QString &absent : QStringList{"LBLNAZWAFIRMY", "TXTNAZWAFIRMY", "LBLDATA", "LISTMENUZAM", "LBLNAZWAC", "LBLNAZWA"})
+            QVERIFY2(!main.window()->findChild<QWidget *>(absent), qPrintable(absent));
+        auto *cash = widget<Label>(main, "LBLKASA2");
+        QCOMPARE(cash->text(), QString("0"));
+        QCOMPARE(cash->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(main.window()->clientArea()->size(), QSize(512, 416));
+    }
+
+    void fabroIdleCompanyItemsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("item");
+        for (const char *item : {"3. ZATRUDNIENIE", "4. BILANS", "5. KALKULATOR", "6. ZAMÓWIENIA", "7. STATYSTYKA",
+                                 "8. ŚRODKI TRWAŁE", "9. KONIEC DNIA"})
+            QTest::newRow(item) << QString(item);
+    }
+    void fabroIdleCompanyItemsChangeNothing()
+    {
+        QFETCH(QString, item);
+        Form &main = start("FABRO");
+        openCompanyItem(main, item);
+        QVERIFY(widget(main, "LISTMENUFIRMA")->isVisible());
+        QCOMPARE(widget<ListBox>(main, "LISTMENUFIRMA")->text(), item);
+        QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+        QCOMPARE(shownControls(main),
+                 (QStringList{"Label1", "LBLKASA2", "cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMDBANK", "CMDFIRMA",
+                              "LISTMENUFIRMA"}));
+    }
+
+    void fabroEditorHasNoProductName()
+    {
+        Form &main = start("FABRO");
+        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QCOMPARE(shownControls(main),
+                 (QStringList{"Label1", "LBLKASA2", "cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMDBANK", "CMDFIRMA",
+                              "LBLPROC", "LBLKOLORC", "LBLSTYLC", "COMPRODUKT", "COMKOLOR", "COMSTYL", "LBLKOSZTS",
+                              "LBLDODATKIC", "LBLJEANSC", "COMDODATKI", "COMJEANS", "CMDDODAJ"}));
+        auto *add = widget<CommandButton>(main, "CMDDODAJ");
+        QCOMPARE(add->text(), QString("DODAJ DO OFERTTY"));
+        QCOMPARE(add->font().pointSizeF(), 8.25);
+        QVERIFY(!add->font().bold());
+
+        const QStringList shown = shownControls(main);
+        QVERIFY(choose(widget<ComboBox>(main, "COMPRODUKT"), "KOSZULE"));
+        click(add);
+        QCOMPARE(shownControls(main), shown);
+        QCOMPARE(widget<ComboBox>(main, "COMPRODUKT")->text(), QString("KOSZULE"));
+
+        click(widget(main, "CMDREKLAMA"));
+        QCOMPARE(shownControls(main).last(), QString("LISTMENUREKLAMA"));
+        QVERIFY(!add->isVisible());
+        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QCOMPARE(widget<ComboBox>(main, "COMPRODUKT")->text(), QString("KOSZULE"));
+        QCOMPARE(widget<ComboBox>(main, "COMKOLOR")->text(), QString("KOLOR"));
+    }
+
+    void fabroCategoryButtonLeavesTheWarehouse()
+    {
+        Form &main = start("FABRO");
+        openCompanyItem(main, "2. MAGAZYN");
+        QVERIFY(widget(main, "LISTMAGAZYN1")->isVisible());
+        click(widget(main, "CMDSZKOLA"));
+        QVERIFY(!widget(main, "LISTMAGAZYN1")->isVisible());
+        QCOMPARE(shownControls(main).last(), QString("LIMENUSZKOŁA"));
+    }
+
+private:
+    std::unique_ptr<Program> m_program;
+};
+
+QTEST_MAIN(VariantsTest)
+#include "tst_variants.moc"
