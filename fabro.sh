@@ -9,12 +9,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$top"
 
-packages=(
-    g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
-    fonts-liberation2 fonts-dejavu-core
-    xvfb xauth python3 libx11-6
-)
+mapfile -t packages < <(grep -v -e '^#' -e '^$' "$top/tools/packages.txt")
 
 missing_packages() {
     local p
@@ -44,11 +39,6 @@ build() { # build-dir build-type [cmake args...]
     cmake --build "$dir" -j "$(nproc)"
 }
 
-programs() {
-    find "$1/apps" -maxdepth 2 -type f -executable \
-        \( -name PROJECTFABRO2 -o -name fabro2 -o -name PROJECTFABRO -o -name FABRO \) | sort
-}
-
 case "${1:-}" in
 run)
     setup
@@ -59,11 +49,11 @@ test)
     setup
     build "$top/build" RelWithDebInfo
     (cd "$top/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
-    # Each program, started for real on an X server, shows its window and
-    # ends cleanly when the window is closed from its frame.
-    for p in $(programs "$top/build"); do
-        "$top/tools/smoke-x11.sh" "$p" FABRO
-        LANG=C LC_ALL=C "$top/tools/smoke-x11.sh" "$p" FABRO
+    # Further checks on the built tree, in the order of their names.
+    export FABRO_TOP="$top" FABRO_BUILD="$top/build"
+    for step in "$top"/tools/ci/*.sh; do
+        echo "fabro: $(basename "$step")"
+        "$step"
     done
     echo "fabro: every test passed"
     ;;
