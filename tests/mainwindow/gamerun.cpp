@@ -1,0 +1,51 @@
+#include "gamerun.h"
+
+#include "playinput.h"
+#include "projectfabro2.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace fabro::test {
+
+GameRun::GameRun()
+    : m_program(std::make_unique<Program>())
+{
+    buildPROJECTFABRO2(*m_program);
+    m_program->start();
+    m_main = std::make_unique<MainWindowView>(form("Form1"));
+    if (!QTest::qWaitForWindowActive(m_main->window()))
+        qWarning("The main window did not become active");
+}
+
+GameRun::~GameRun()
+{
+    m_main.reset();
+    m_program.reset();
+}
+
+Form &GameRun::form(const QString &name)
+{
+    Form *f = m_program->form(name);
+    if (!f)
+        qFatal("PROJECTFABRO2 has no window %s", qPrintable(name));
+    return *f;
+}
+
+QStringList GameRun::windowsShown() const
+{
+    QStringList shown;
+    for (Form *f : m_program->forms()) {
+        if (f->isShown())
+            shown << f->name();
+    }
+    return shown;
+}
+
+bool GameRun::openCompanyItem(const QString &item)
+{
+    return play::click(m_main->button("CMDFIRMA")) && play::pickWithMouse(m_main->list("LISTMENUFIRMA"), item);
+}
+
+} // namespace fabro::test

@@ -1,0 +1,33 @@
+#pragma once
+
+// A fresh run of PROJECTFABRO2 for one test: the program built and started,
+// its main window on screen and active.
+#include "mainwindowview.h"
+#include "program.h"
+
+#include <memory>
+
+namespace fabro::test {
+
+class GameRun {
+public:
+    GameRun();
+    ~GameRun();
+    GameRun(const GameRun &) = delete;
+    GameRun &operator=(const GameRun &) = delete;
+
+    Program &program() { return *m_program; }
+    Form &form(const QString &name);
+    MainWindowView &main() { return *m_main; }
+    // Windows of the program on screen, by name.
+    QStringList windowsShown() const;
+
+    // The company menu opened with FIRMA and one item picked with the mouse.
+    bool openCompanyItem(const QString &item);
+
+private:
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<MainWindowView> m_main;
+};
+
+} // namespace fabro::test

@@ -1,0 +1,143 @@
+#include "mainwindowview.h"
+
+#include "form.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace fabro::test {
+
+MainWindowView::MainWindowView(Form &form1)
+    : m_window(form1.window())
+{
+}
+
+QWidget *MainWindowView::control(const QString &name) const
+{
+    QWidget *w = m_window->findChild<QWidget *>(name);
+    if (!w)
+        qFatal("The main window has no control %s", qPrintable(name));
+    return w;
+}
+
+QPushButton *MainWindowView::button(const QString &name) const { return qobject_cast<QPushButton *>(control(name)); }
+QListWidget *MainWindowView::list(const QString &name) const { return qobject_cast<QListWidget *>(control(name)); }
+QComboBox *MainWindowView::combo(const QString &name) const { return qobject_cast<QComboBox *>(control(name)); }
+QLabel *MainWindowView::label(const QString &name) const { return qobject_cast<QLabel *>(control(name)); }
+QLineEdit *MainWindowView::textBox(const QString &name) const { return qobject_cast<QLineEdit *>(control(name)); }
+
+// Shown as far as the window goes: a control keeps this while its window is
+// hidden.
+bool MainWindowView::shown(const QString &name) const { return !control(name)->isHidden(); }
+
+const QStringList &MainWindowView::editorBoxes()
+{
+    static const QStringList boxes = {"COMPRODUKT", "COMKOLOR", "COMSTYL", "COMDODATKI", "COMJEANS"};
+    return boxes;
+}
+
+const QStringList &MainWindowView::editorControls()
+{
+    static const QStringList controls = {"LBLPROC",     "LBLKOLORC", "LBLSTYLC", "COMPRODUKT", "COMKOLOR",
+                                         "COMSTYL",     "LBLKOSZTS", "LBLDODATKIC", "LBLJEANSC", "COMDODATKI",
+                                         "COMJEANS",    "LBLNAZWAC", "LBLNAZWA", "CMDDODAJ"};
+    return controls;
+}
+
+const QStringList &MainWindowView::groups()
+{
+    static const QStringList all = {"LISTMENUSKLEP", "LIMENUSZKOŁA", "LISTMENUREKLAMA", "LISTMENUBANK",
+                                    "LISTMENUFIRMA", "LISTMAGAZYN1", "LISTMENUZAM",     "editor"};
+    return all;
+}
+
+const QStringList &MainWindowView::categoryButtons()
+{
+    static const QStringList buttons = {"cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMDBANK", "CMDFIRMA"};
+    return buttons;
+}
+
+QStringList MainWindowView::shownGroups() const
+{
+    QStringList result;
+    for (const QString &g : groups()) {
+        if (g == QLatin1String("editor")) {
+            for (const QString &c : editorControls()) {
+                if (shown(c)) {
+                    result << g;
+                    break;
+                }
+            }
+        } else if (shown(g)) {
+            result << g;
+        }
+    }
+    return result;
+}
+
+QString MainWindowView::workingAreaFault() const
+{
+    const QStringList on = shownGroups();
+    if (on.size() > 1)
+        return QStringLiteral("several groups shown: ") + on.join(", ");
+    if (on.contains("editor")) {
+        QStringList hidden;
+        for (const QString &c : editorControls()) {
+            if (!shown(c))
+                hidden << c;
+        }
+        if (!hidden.isEmpty())
+            return QStringLiteral("product editor shown in part; hidden: ") + hidden.join(", ");
+    }
+    return QString();
+}
+
+QStringList MainWindowView::frame() const
+{
+    QStringList lines;
+    auto line = [&](const QString &name, const QString &text) {
+        QWidget *w = control(name);
+        lines << QStringLiteral("%1 \"%2\" %3 %4,%5 %6x%7")
+                     .arg(name, text, shown(name) ? "shown" : "hidden")
+                     .arg(w->x())
+                     .arg(w->y())
+                     .arg(w->width())
+                     .arg(w->height());
+    };
+    line("LBLNAZWAFIRMY", label("LBLNAZWAFIRMY")->text());
+    line("TXTNAZWAFIRMY", textBox("TXTNAZWAFIRMY")->text());
+    line("LBLDATA", label("LBLDATA")->text());
+    line("Label1", label("Label1")->text());
+    line("LBLKASA2", label("LBLKASA2")->text());
+    for (const QString &b : categoryButtons())
+        line(b, button(b)->text() + (button(b)->isEnabled() ? "" : " disabled"));
+    return lines;
+}
+
+QStringList MainWindowView::editorState() const
+{
+    QStringList state;
+    for (const QString &b : editorBoxes())
+        state << QStringLiteral("%1 \"%2\" entry %3").arg(b, combo(b)->currentText()).arg(combo(b)->currentIndex());
+    state << QStringLiteral("LBLNAZWA \"%1\"").arg(label("LBLNAZWA")->text());
+    return state;
+}
+
+QStringList MainWindowView::selections() const
+{
+    QStringList state;
+    for (const QString &g : groups()) {
+        if (g == QLatin1String("editor"))
+            continue;
+        QListWidget *l = list(g);
+        const QList<QListWidgetItem *> selected = l->selectedItems();
+        state << QStringLiteral("%1: %2").arg(g, selected.isEmpty() ? QStringLiteral("-") : selected.first()->text());
+    }
+    return state;
+}
+
+} // namespace fabro::test

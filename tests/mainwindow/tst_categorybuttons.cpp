@@ -1,0 +1,217 @@
+// The five category buttons each clear the working area and open their own
+// sub-menu list; the sub-menu lists and the warehouse list only select.
+#include "gamerun.h"
+#include "playinput.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace fabro;
+using namespace fabro::test;
+
+namespace {
+
+// Brings the working area to a group the way a player does.
+bool reach(GameRun &game, const QString &group)
+{
+    MainWindowView &m = game.main();
+    if (group == "nothing")
+        return true;
+    if (group == "editor")
+        return game.openCompanyItem("1. EDYTOR PRODUKTÓW");
+    if (group == "LISTMAGAZYN1")
+        return game.openCompanyItem("2. MAGAZYN");
+    if (group == "LISTMENUZAM")
+        return game.openCompanyItem("6. ZAMÓWIENIA");
+    if (group == "LISTMENUFIRMA")
+        return play::click(m.button("CMDFIRMA"));
+    if (group == "LISTMENUSKLEP")
+        return play::click(m.button("cmdsklep")) && play::pickWithMouse(m.list("LISTMENUSKLEP"), "2. ZAKUP USŁUG");
+    qFatal("no way to %s", qPrintable(group));
+}
+
+const QList<QPair<QString, QString>> ButtonLists = {
+    {"cmdsklep", "LISTMENUSKLEP"}, {"CMDSZKOLA", "LIMENUSZKOŁA"}, {"CMDREKLAMA", "LISTMENUREKLAMA"},
+    {"CMDBANK", "LISTMENUBANK"},   {"CMDFIRMA", "LISTMENUFIRMA"},
+};
+
+} // namespace
+
+class tst_CategoryButtons : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { game = std::make_unique<GameRun>(); }
+    void cleanup() { game.reset(); }
+
+    void showsOnlyItsList_data();
+    void showsOnlyItsList();
+    void sameButtonTwice_data();
+    void sameButtonTwice();
+    void firmaShowsLastPick_data();
+    void firmaShowsLastPick();
+    void leavesFirmNameEditingAlone();
+    void subMenusOnlySelect_data();
+    void subMenusOnlySelect();
+
+private:
+    std::unique_ptr<GameRun> game;
+};
+
+void tst_CategoryButtons::showsOnlyItsList_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("keyboard");
+    const QStringList befores = {"nothing", "editor", "LISTMAGAZYN1", "LISTMENUZAM", "LISTMENUFIRMA", "LISTMENUSKLEP"};
+    for (const QString &before : befores) {
+        for (const auto &[button, list] : ButtonLists) {
+            for (bool keyboard : {false, true}) {
+                QTest::addRow("%s, %s by %s", qPrintable(before), qPrintable(button),
+                              keyboard ? "keyboard" : "mouse")
+                    << before << button << list << keyboard;
+            }
+        }
+    }
+}
+
+void tst_CategoryButtons::showsOnlyItsList()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, button);
+    QFETCH(QString, list);
+    QFETCH(bool, keyboard);
+    MainWindowView &m = game->main();
+    QVERIFY(reach(*game, before));
+    QCOMPARE(m.shownGroups(), before == "nothing" ? QStringList() : QStringList{before});
+    const QStringList frame = m.frame();
+    const QStringList selections = m.selections();
+    const QStringList editor = m.editorState();
+
+    QVERIFY(keyboard ? play::pressWithKeyboard(m.button(button)) : play::click(m.button(button)));
+
+    QCOMPARE(m.shownGroups(), QStringList{list});
+    QCOMPARE(m.workingAreaFault(), QString());
+    QCOMPARE(m.frame(), frame);
+    // Clearing the area changes no text and no selection.
+    QCOMPARE(m.selections(), selections);
+    QCOMPARE(m.editorState(), editor);
+    QCOMPARE(game->windowsShown(), QStringList{"Form1"});
+}
+
+void tst_CategoryButtons::sameButtonTwice_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("list");
+    for (const auto &[button, list] : ButtonLists)
+        QTest::newRow(qPrintable(button)) << button << list;
+}
+
+void tst_CategoryButtons::sameButtonTwice()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, list);
+    MainWindowView &m = game->main();
+    QVERIFY(play::click(m.button(button)));
+    QVERIFY(play::click(m.button(button)));
+    QCOMPARE(m.shownGroups(), QStringList{list});
+    QVERIFY(play::pressWithKeyboard(m.button(button)));
+    QCOMPARE(m.shownGroups(), QStringList{list});
+    QVERIFY(m.list(list)->selectedItems().isEmpty());
+}
+
+void tst_CategoryButtons::firmaShowsLastPick_data()
+{
+    QTest::addColumn<QString>("item");
+    for (const char *item : {"1. EDYTOR PRODUKTÓW", "2. MAGAZYN", "3. ZATRUDNIENIE", "4. BILANS", "5. KALKULATOR",
+                                "6. ZAMÓWIENIA", "7. STATYSTYKA", "8. ŚRODKI TRWAŁE", "9. KONIEC DNIA"})
+        QTest::newRow(qPrintable(item)) << QString(item);
+}
+
+void tst_CategoryButtons::firmaShowsLastPick()
+{
+    QFETCH(QString, item);
+    MainWindowView &m = game->main();
+    QVERIFY(game->openCompanyItem(item));
+    QVERIFY(!m.shown("LISTMENUFIRMA"));
+    QVERIFY(play::click(m.button("CMDFIRMA")));
+    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUFIRMA"});
+    QCOMPARE(m.list("LISTMENUFIRMA")->selectedItems().size(), 1);
+    QCOMPARE(m.list("LISTMENUFIRMA")->selectedItems().first()->text(), item);
+}
+
+void tst_CategoryButtons::leavesFirmNameEditingAlone()
+{
+    MainWindowView &m = game->main();
+    // The firm's name is being edited: its box stands where the label was.
+    QVERIFY(play::click(m.label("LBLNAZWAFIRMY")));
+    QVERIFY(m.shown("TXTNAZWAFIRMY"));
+    QVERIFY(!m.shown("LBLNAZWAFIRMY"));
+    play::type(m.textBox("TXTNAZWAFIRMY"), "NOWA FIRMA");
+    const QStringList frame = m.frame();
+    QVERIFY(frame.first().contains("hidden"));
+
+    for (const auto &[button, list] : ButtonLists) {
+        QVERIFY(play::click(m.button(button)));
+        QCOMPARE(m.shownGroups(), QStringList{list});
+        QCOMPARE(m.frame(), frame);
+    }
+    QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
+    QVERIFY(game->openCompanyItem("3. ZATRUDNIENIE"));
+    QCOMPARE(m.frame(), frame);
+    QCOMPARE(m.textBox("TXTNAZWAFIRMY")->text(), "NOWA FIRMA");
+}
+
+void tst_CategoryButtons::subMenusOnlySelect_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("companyItem");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("keyboard");
+    const QList<QStringList> ways = {
+        {"cmdsklep", "", "LISTMENUSKLEP"},
+        {"CMDSZKOLA", "", "LIMENUSZKOŁA"},
+        {"CMDREKLAMA", "", "LISTMENUREKLAMA"},
+        {"CMDBANK", "", "LISTMENUBANK"},
+        {"CMDFIRMA", "2. MAGAZYN", "LISTMAGAZYN1"},
+    };
+    for (const QStringList &w : ways) {
+        for (bool keyboard : {false, true})
+            QTest::addRow("%s by %s", qPrintable(w[2]), keyboard ? "keyboard" : "mouse")
+                << w[0] << w[1] << w[2] << keyboard;
+    }
+}
+
+void tst_CategoryButtons::subMenusOnlySelect()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, companyItem);
+    QFETCH(QString, list);
+    QFETCH(bool, keyboard);
+    MainWindowView &m = game->main();
+    QVERIFY(companyItem.isEmpty() ? play::click(m.button(button)) : game->openCompanyItem(companyItem));
+    QListWidget *l = m.list(list);
+    const QStringList frame = m.frame();
+    const QStringList editor = m.editorState();
+    // Every item, picked in turn, and the first one again.
+    QStringList items;
+    for (int i = 0; i < l->count(); ++i)
+        items << l->item(i)->text();
+    items << items.first();
+    for (const QString &item : items) {
+        QVERIFY(keyboard ? play::pickWithKeyboard(l, item) : play::pickWithMouse(l, item));
+        QCOMPARE(m.shownGroups(), QStringList{list});
+        QCOMPARE(l->selectedItems().size(), 1);
+        QCOMPARE(l->selectedItems().first()->text(), item);
+        QCOMPARE(l->count(), items.size() - 1);
+        QCOMPARE(m.frame(), frame);
+        QCOMPARE(m.editorState(), editor);
+        QCOMPARE(game->windowsShown(), QStringList{"Form1"});
+    }
+}
+
+QTEST_MAIN(tst_CategoryButtons)
+#include "tst_categorybuttons.moc"
