@@ -2,6 +2,8 @@
 
 #include "program.h"
 
+#include <QMessageBox>
+
 namespace fabro {
 
 Form2::Form2(Program &program, FormSpec declaration)
@@ -43,6 +45,8 @@ void Form2::bindHandlers()
     onChange("Dir1", &Form2::Dir1_Change);
     onClick("File1", &Form2::File1_Click);
     onClick("Lblplikoperacja", &Form2::Lblplikoperacja_Click);
+    connect(&dirList("Dir1"), &DirList::problem, this, &Form2::showProblem);
+    connect(&fileList("File1"), &FileList::problem, this, &Form2::showProblem);
 }
 
 void Form2::Form_Load()
@@ -52,7 +56,11 @@ void Form2::Form_Load()
 
 void Form2::Drive1_Change()
 {
-    dirList("Dir1").setPath(driveList("Drive1").drive());
+    DirList &dir = dirList("Dir1");
+    // A drive that cannot be read leaves the folder list where it was; the
+    // drive list goes back to that folder's drive.
+    if (!dir.setPath(driveList("Drive1").drive()))
+        driveList("Drive1").showDriveOf(dir.path());
 }
 
 void Form2::Dir1_Change()
@@ -71,6 +79,15 @@ void Form2::Lblplikoperacja_Click()
     progressBar("ProgressBar1").setVisible(true);
     timer("Timer1").setInterval(1);
     program().form("Form1")->setVisible(true);
+}
+
+void Form2::showProblem(const QString &message)
+{
+    // Window-modal and not waited for: the handler that met the problem
+    // ends, and the game goes on once the player has read it.
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("FABRO"), message, QMessageBox::Ok, window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 } // namespace fabro

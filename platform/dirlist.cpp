@@ -1,70 +1,107 @@
 #include "dirlist.h"
 
+#include "drives.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
+#include <QSet>
+#include <QStyle>
 
 namespace fabro {
 
 namespace {
 constexpr int PathRole = Qt::UserRole;
+constexpr int NameRole = Qt::UserRole + 1;
 }
 
 DirList::DirList(QWidget *parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    const QString start = QDir::currentPath();
-    QDir dir(start);
-    fill(start, dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    // No Change for the start: the list simply is at the current folder, or
+    // the nearest one above it that can be read.
+    const QString start = nearestReadableFolder(QDir::currentPath());
+    fill(start, readFolder(start));
     connect(this, &QListWidget::itemDoubleClicked, this, &DirList::openItem);
 }
 
 bool DirList::setPath(const QString &path)
 {
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QDir dir(clean);
-    if (!dir.exists() || !QFileInfo(clean).isReadable()) {
-        emit unreadable(clean);
+    const QString clean = absoluteFolder(path);
+    const FolderListing listing = readFolder(clean);
+    if (!listing.readable) {
+        report(listing.problem);
         return false;
     }
-    const QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                                 QDir::Name | QDir::IgnoreCase);
     const bool changed = clean != m_path;
-    fill(clean, subfolders);
+    fill(clean, listing);
     if (changed)
         emit Change();
     return true;
 }
 
-void DirList::fill(const QString &path, const QStringList &subfolders)
+QString DirList::itemPath(int row) const
+{
+    const QListWidgetItem *it = item(row);
+    return it ? it->data(PathRole).toString() : QString();
+}
+
+void DirList::fill(const QString &path, const FolderListing &listing)
 {
     m_path = path;
+    setUpdatesEnabled(false);
     clear();
     QStringList chain;
-    for (QDir d(path);; ) {
+    for (QDir d(path);;) {
         chain.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp())
             break;
     }
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     int depth = 0;
     for (const QString &p : chain) {
-        const QString shown = QDir(p).isRoot() ? QDir::toNativeSeparators(p) : QDir(p).dirName();
-        auto *it = new QListWidgetItem(QString(depth * 2, ' ') + shown, this);
+        const QString name = QDir(p).isRoot() ? QDir::toNativeSeparators(p) : QDir(p).dirName();
+        auto *it = new QListWidgetItem(open, QString(depth * 2, ' ') + name, this);
         it->setData(PathRole, p);
+        it->setData(NameRole, name);
         ++depth;
     }
-    setCurrentRow(count() - 1);
-    for (const QString &s : subfolders) {
-        auto *it = new QListWidgetItem(QString(depth * 2, ' ') + s, this);
-        it->setData(PathRole, QDir(path).absoluteFilePath(s));
+    m_currentRow = count() - 1;
+    const QSet<QString> undecodable(listing.undecodableFolders.cbegin(), listing.undecodableFolders.cend());
+    const QString indent(depth * 2, ' ');
+    const QDir here(path);
+    for (const QString &s : listing.folders) {
+        auto *it = new QListWidgetItem(closed, indent + s, this);
+        if (!undecodable.contains(s))
+            it->setData(PathRole, here.absoluteFilePath(s));
+        it->setData(NameRole, s);
     }
+    setCurrentRow(m_currentRow);
+    setUpdatesEnabled(true);
 }
 
 void DirList::openItem(QListWidgetItem *item)
 {
-    if (item)
-        setPath(item->data(PathRole).toString());
+    if (!item)
+        return;
+    const QString target = item->data(PathRole).toString();
+    if (target.isEmpty()) {
+        report(QStringLiteral("Nazwa folderu „%1” zawiera znaki zapisane w nieznanym kodowaniu, "
+                              "więc nie można go otworzyć.")
+                   .arg(item->data(NameRole).toString()));
+        return;
+    }
+    setPath(target);
+}
+
+void DirList::report(const QString &what)
+{
+    // Back on the folder shown, so that the list says where the player is.
+    setCurrentRow(m_currentRow);
+    emit problem(what + QStringLiteral("\nListy pokazują nadal folder „%1”.").arg(QDir::toNativeSeparators(m_path)));
 }
 
 void DirList::keyPressEvent(QKeyEvent *event)

@@ -2,13 +2,15 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace fabro {
 
 DriveList::DriveList(QWidget *parent)
     : QComboBox(parent)
+    , m_source(&availableDrives)
 {
-    const QList<Drive> drives = availableDrives();
-    setDrives(drives, driveOf(QDir::currentPath(), drives));
+    refill(driveOf(QDir::currentPath(), m_source()));
     connect(this, &QComboBox::activated, this, [this](int i) {
         if (i != m_shown) {
             m_shown = i;
@@ -17,14 +19,44 @@ DriveList::DriveList(QWidget *parent)
     });
 }
 
-void DriveList::setDrives(const QList<Drive> &drives, const QString &current)
+void DriveList::setSource(DriveSource source)
 {
+    m_source = std::move(source);
+    refill(drive());
+}
+
+void DriveList::showPopup()
+{
+    refill(drive());
+    QComboBox::showPopup();
+}
+
+void DriveList::refill(const QString &current)
+{
+    QList<Drive> drives = m_source();
+    // A drive that went away while shown stays until another is chosen: the
+    // folder list still shows it.
+    if (!current.isEmpty()
+        && std::none_of(drives.cbegin(), drives.cend(), [&](const Drive &d) { return d.root == current; })) {
+        const int i = findData(current);
+        drives.append({current, i >= 0 ? itemText(i) : current});
+    }
+    if (drives == this->drives() && findData(current) == m_shown)
+        return;
     QSignalBlocker block(this);
     clear();
     for (const Drive &d : drives)
         addItem(d.label, d.root);
     m_shown = findData(current);
     setCurrentIndex(m_shown);
+}
+
+QList<Drive> DriveList::drives() const
+{
+    QList<Drive> all;
+    for (int i = 0; i < count(); ++i)
+        all.append({itemData(i).toString(), itemText(i)});
+    return all;
 }
 
 QString DriveList::drive() const
@@ -34,12 +66,24 @@ QString DriveList::drive() const
 
 void DriveList::setDrive(const QString &root)
 {
+    if (findData(root) < 0)
+        refill(drive());
     const int i = findData(root);
     if (i < 0 || i == m_shown)
         return;
     setCurrentIndex(i);
     m_shown = i;
     emit Change();
+}
+
+void DriveList::showDriveOf(const QString &path)
+{
+    const int i = findData(driveOf(path, drives()));
+    if (i < 0)
+        return;
+    QSignalBlocker block(this);
+    setCurrentIndex(i);
+    m_shown = i;
 }
 
 } // namespace fabro

@@ -7,7 +7,9 @@
 namespace fabro {
 
 // The drive list: starts on the drive of the current folder. Change comes
-// when another drive is chosen.
+// when another drive is chosen, by the player or by setDrive. The drives are
+// read again each time the list is opened, so that a medium put in meanwhile
+// shows up.
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
@@ -15,12 +17,24 @@ public:
 
     QString drive() const;
     void setDrive(const QString &root);
-    void setDrives(const QList<Drive> &drives, const QString &current);
+    // Goes back to the drive that holds path without raising Change: for when
+    // the chosen drive could not be read and the folder list stayed where it
+    // was.
+    void showDriveOf(const QString &path);
+    // Takes the drives from source from now on; the list keeps its drive.
+    void setSource(DriveSource source);
+    QList<Drive> drives() const;
 
 signals:
     void Change();
 
+protected:
+    void showPopup() override;
+
 private:
+    void refill(const QString &current);
+
+    DriveSource m_source;
     int m_shown = -1;
 };
 
