@@ -269,7 +269,7 @@ QWidget *Form::createControl(const ControlSpec &c, QWidget *parent)
         widget->setFont(controlFont(c.font));
     applyBackground(widget, c.background);
     applyAlignment(widget, c.align);
-    widget->setAccessibleName(accessible);
+    widget->setAccessibleName(c.accessibleName.isEmpty() ? accessible : c.accessibleName);
     widget->setHidden(!c.visible);
     m_controls.insert(c.name, widget);
     return widget;

@@ -48,6 +48,7 @@ struct ControlSpec {
     QString name;
     ControlKind kind = ControlKind::Label;
     QString text;              // caption of a label or button, text of a box
+    QString accessibleName;    // what a screen reader says; the caption when empty
     QStringList items;         // entries of a list or combo box
     TwipsRect place;
     FontSpec font;
