@@ -145,6 +145,8 @@ bool chooseWithMouse(QComboBox *combo, const QString &entry)
     option.editable = combo->isEditable();
     const QRect arrow =
         combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    // The pointer goes to the arrow first, as a player's would.
+    QTest::mouseMove(combo, arrow.center());
     QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView *view = combo->view();
     if (!view->isVisible()) {
@@ -153,7 +155,15 @@ bool chooseWithMouse(QComboBox *combo, const QString &entry)
     }
     const QModelIndex index = combo->model()->index(i, combo->modelColumn());
     view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    // The pointer travels down to the entry before the click: a release too
+    // close to the opening press would count as part of the opening click.
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    if (view->isVisible()) {
+        qWarning("%s: the drop-down stayed open", qPrintable(combo->objectName()));
+        return false;
+    }
     return true;
 }
 

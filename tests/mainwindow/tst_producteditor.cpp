@@ -1,0 +1,349 @@
+// The product editor: five choices in combo boxes and the name made of them,
+// recomposed at each choice of an entry and at each opening, never while the
+// player types.
+#include "gamerun.h"
+#include "playinput.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using namespace fabro;
+using namespace fabro::test;
+
+namespace {
+
+const QString Editor = QStringLiteral("1. EDYTOR PRODUKTÓW");
+
+bool choose(QComboBox *combo, const QString &entry, bool keyboard)
+{
+    return keyboard ? play::chooseWithKeyboard(combo, entry) : play::chooseWithMouse(combo, entry);
+}
+
+} // namespace
+
+class tst_ProductEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { game = std::make_unique<GameRun>(); }
+    void cleanup() { game.reset(); }
+
+    void firstOpening_data();
+    void firstOpening();
+    void choicesInTurn_data();
+    void choicesInTurn();
+    void arrowKeysOnClosedBox();
+    void polishLetters_data();
+    void polishLetters();
+    void typedTextWaitsForNextChoice_data();
+    void typedTextWaitsForNextChoice();
+    void clearedProductBox();
+    void leavingKeepsChoices_data();
+    void leavingKeepsChoices();
+    void passiveControls_data();
+    void passiveControls();
+    void combinedCharactersTyped_data();
+    void combinedCharactersTyped();
+    void newGameKeepsChoices();
+
+private:
+    MainWindowView &m() { return game->main(); }
+    QString name() { return m().label("LBLNAZWA")->text(); }
+    std::unique_ptr<GameRun> game;
+};
+
+void tst_ProductEditor::firstOpening_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("keyboard") << true;
+}
+
+void tst_ProductEditor::firstOpening()
+{
+    QFETCH(bool, keyboard);
+    QCOMPARE(name(), QString());
+    QVERIFY(play::click(m().button("CMDFIRMA")));
+    QListWidget *menu = m().list("LISTMENUFIRMA");
+    QVERIFY(keyboard ? play::jumpWithKeyboard(menu, Editor) : play::pickWithMouse(menu, Editor));
+
+    QCOMPARE(m().shownGroups(), QStringList{"editor"});
+    QCOMPARE(m().workingAreaFault(), QString());
+    for (const QString &c : MainWindowView::editorControls())
+        QVERIFY2(m().window()->findChild<QWidget *>(c)->isVisible(), qPrintable(c));
+    const QStringList headings = {"PRODUKT", "KOLOR", "STYL", "DODATKI", "JEANS"};
+    for (int i = 0; i < 5; ++i) {
+        QComboBox *box = m().combo(MainWindowView::editorBoxes()[i]);
+        QCOMPARE(box->currentText(), headings[i]);
+        QCOMPARE(box->currentIndex(), -1);
+    }
+    QCOMPARE(m().label("LBLPROC")->text(), "PRODUKT");
+    QCOMPARE(m().label("LBLKOLORC")->text(), "KOLOR");
+    QCOMPARE(m().label("LBLSTYLC")->text(), "STYL");
+    QCOMPARE(m().label("LBLKOSZTS")->text(), "KOSZT SUROWCÓW");
+    QCOMPARE(m().label("LBLDODATKIC")->text(), "DODATKI");
+    QCOMPARE(m().label("LBLJEANSC")->text(), "JEANS");
+    QCOMPARE(m().label("LBLNAZWAC")->text(), "NAZWA");
+    QCOMPARE(m().button("CMDDODAJ")->text(), "DODAJ DO OFERTY");
+    QCOMPARE(name(), "PROKOLSTYDODJEA");
+}
+
+void tst_ProductEditor::choicesInTurn_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("mouse in the drop-down") << false;
+    QTest::newRow("keyboard in the drop-down") << true;
+}
+
+void tst_ProductEditor::choicesInTurn()
+{
+    QFETCH(bool, keyboard);
+    QVERIFY(game->openCompanyItem(Editor));
+    const QList<QStringList> steps = {
+        {"COMPRODUKT", "KOSZULE", "KOSKOLSTYDODJEA"}, {"COMKOLOR", "CZARNY", "KOSCZASTYDODJEA"},
+        {"COMSTYL", "PROSTY", "KOSCZAPRODODJEA"},     {"COMDODATKI", "LUKSUSOWE", "KOSCZAPROLUKJEA"},
+        {"COMJEANS", "DOBRY", "KOSCZAPROLUKDOB"},
+    };
+    for (const QStringList &step : steps) {
+        QComboBox *box = m().combo(step[0]);
+        QVERIFY(choose(box, step[1], keyboard));
+        QVERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentText(), step[1]);
+        QCOMPARE(name(), step[2]);
+        QCOMPARE(m().shownGroups(), QStringList{"editor"});
+    }
+    // Choosing the entry a box already holds recomposes the same name.
+    QVERIFY(choose(m().combo("COMSTYL"), "PROSTY", keyboard));
+    QCOMPARE(name(), "KOSCZAPROLUKDOB");
+    QVERIFY(choose(m().combo("COMPRODUKT"), "SPODNIE", keyboard));
+    QCOMPARE(name(), "SPOCZAPROLUKDOB");
+    // The entry lists stay as they were.
+    QCOMPARE(m().combo("COMPRODUKT")->count(), 2);
+    QCOMPARE(m().combo("COMKOLOR")->count(), 8);
+    QCOMPARE(m().combo("COMSTYL")->count(), 4);
+    QCOMPARE(m().combo("COMDODATKI")->count(), 4);
+    QCOMPARE(m().combo("COMJEANS")->count(), 4);
+}
+
+void tst_ProductEditor::arrowKeysOnClosedBox()
+{
+    QVERIFY(game->openCompanyItem(Editor));
+    QComboBox *box = m().combo("COMKOLOR");
+    QVERIFY(play::tabTo(box));
+    // Each arrow press chooses the next entry, and the name follows.
+    play::key(box, Qt::Key_Down);
+    QCOMPARE(box->currentText(), "NIEBIESKI");
+    QCOMPARE(name(), "PRONIESTYDODJEA");
+    play::key(box, Qt::Key_Down);
+    QCOMPARE(name(), "PROCZASTYDODJEA");
+    play::key(box, Qt::Key_Up);
+    QCOMPARE(box->currentText(), "NIEBIESKI");
+    QCOMPARE(name(), "PRONIESTYDODJEA");
+}
+
+void tst_ProductEditor::polishLetters_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ŻÓŁTY") << "ŻÓŁTY" << "PROŻÓŁSTYDODJEA";
+    QTest::newRow("RÓŻOWY") << "RÓŻOWY" << "PRORÓŻSTYDODJEA";
+    QTest::newRow("BIAŁY") << "BIAŁY" << "PROBIASTYDODJEA";
+    QTest::newRow("BRĄZOWY") << "BRĄZOWY" << "PROBRĄSTYDODJEA";
+}
+
+void tst_ProductEditor::polishLetters()
+{
+    QFETCH(QString, colour);
+    QFETCH(QString, name);
+    QVERIFY(game->openCompanyItem(Editor));
+    QVERIFY(play::chooseWithMouse(m().combo("COMKOLOR"), colour));
+    QCOMPARE(this->name(), name);
+    QCOMPARE(this->name().size(), 15);
+}
+
+void tst_ProductEditor::typedTextWaitsForNextChoice_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("nextBox");
+    QTest::addColumn<QString>("nextEntry");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ab, then jeans") << "ab" << "COMJEANS" << "TANI" << "PROKOLabDODTAN";
+    QTest::newRow("ab, then product") << "ab" << "COMPRODUKT" << "KOSZULE" << "KOSKOLabDODJEA";
+    // Text that matches an entry but for its case stays as typed.
+    QTest::newRow("prosty") << "prosty" << "COMKOLOR" << "CZARNY" << "PROCZAproDODJEA";
+    // Text equal to an entry is still only typed: no choice was made.
+    QTest::newRow("PROSTY") << "PROSTY" << "COMDODATKI" << "TANIE" << "PROKOLPROTANJEA";
+    QTest::newRow("a space first") << " a b" << "COMJEANS" << "DOBRY" << "PROKOL a DODDOB";
+}
+
+void tst_ProductEditor::typedTextWaitsForNextChoice()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, nextBox);
+    QFETCH(QString, nextEntry);
+    QFETCH(QString, name);
+    QVERIFY(game->openCompanyItem(Editor));
+    QComboBox *style = m().combo("COMSTYL");
+    play::clearByKeyboard(style);
+    play::type(style, typed);
+    QCOMPARE(style->currentText(), typed);
+    QCOMPARE(this->name(), "PROKOLSTYDODJEA");
+
+    // Enter and leaving the box raise nothing either, and the text stays as
+    // typed: not completed into an entry, not added as one.
+    play::key(style, Qt::Key_Return);
+    QCOMPARE(this->name(), "PROKOLSTYDODJEA");
+    QCOMPARE(style->currentText(), typed);
+    play::key(style, Qt::Key_Tab);
+    QVERIFY(!style->hasFocus());
+    QCOMPARE(this->name(), "PROKOLSTYDODJEA");
+    QCOMPARE(style->currentText(), typed);
+    QCOMPARE(style->count(), 4);
+    QCOMPARE(style->currentIndex(), -1);
+    QCOMPARE(m().shownGroups(), QStringList{"editor"});
+
+    QVERIFY(play::chooseWithMouse(m().combo(nextBox), nextEntry));
+    QCOMPARE(this->name(), name);
+    QCOMPARE(style->currentText(), typed);
+}
+
+void tst_ProductEditor::clearedProductBox()
+{
+    QVERIFY(game->openCompanyItem(Editor));
+    play::clearByKeyboard(m().combo("COMPRODUKT"));
+    QCOMPARE(m().combo("COMPRODUKT")->currentText(), QString());
+    QCOMPARE(name(), "PROKOLSTYDODJEA");
+    // The company menu still has the editor selected; picking it again opens
+    // the editor anew.
+    QVERIFY(game->openCompanyItem(Editor));
+    QCOMPARE(m().shownGroups(), QStringList{"editor"});
+    QCOMPARE(name(), "KOLSTYDODJEA");
+    QCOMPARE(m().combo("COMPRODUKT")->currentText(), QString());
+
+    // Every box cleared gives no name at all.
+    for (const QString &b : MainWindowView::editorBoxes())
+        play::clearByKeyboard(m().combo(b));
+    QVERIFY(game->openCompanyItem("2. MAGAZYN"));
+    QVERIFY(game->openCompanyItem(Editor));
+    QCOMPARE(name(), QString());
+}
+
+void tst_ProductEditor::leavingKeepsChoices_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("companyItem");
+    for (const char *b : {"cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMDBANK", "CMDFIRMA"})
+        QTest::newRow(b) << QString(b) << QString();
+    for (const char *item : {"2. MAGAZYN", "3. ZATRUDNIENIE", "6. ZAMÓWIENIA", "9. KONIEC DNIA"})
+        QTest::newRow(item) << QString("CMDFIRMA") << QString(item);
+}
+
+void tst_ProductEditor::leavingKeepsChoices()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, companyItem);
+    QVERIFY(game->openCompanyItem(Editor));
+    QVERIFY(play::chooseWithMouse(m().combo("COMPRODUKT"), "SPODNIE"));
+    QVERIFY(play::chooseWithMouse(m().combo("COMKOLOR"), "ŻÓŁTY"));
+    play::clearByKeyboard(m().combo("COMSTYL"));
+    play::type(m().combo("COMSTYL"), "xy");
+    QVERIFY(play::chooseWithKeyboard(m().combo("COMJEANS"), "PRESTIŻ"));
+    QCOMPARE(name(), "SPOŻÓŁxyDODPRE");
+    const QStringList state = m().editorState();
+
+    QVERIFY(companyItem.isEmpty() ? play::click(m().button(button)) : game->openCompanyItem(companyItem));
+    QVERIFY(!m().shownGroups().contains("editor"));
+    QCOMPARE(m().editorState(), state);
+
+    QVERIFY(game->openCompanyItem(Editor));
+    QCOMPARE(m().shownGroups(), QStringList{"editor"});
+    QCOMPARE(m().editorState(), state);
+}
+
+void tst_ProductEditor::passiveControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("DODAJ DO OFERTY by mouse") << "CMDDODAJ" << false;
+    QTest::newRow("DODAJ DO OFERTY by keyboard") << "CMDDODAJ" << true;
+    for (const char *l : {"LBLPROC", "LBLKOLORC", "LBLSTYLC", "LBLKOSZTS", "LBLDODATKIC", "LBLJEANSC", "LBLNAZWAC",
+                          "LBLNAZWA", "LBLDATA", "Label1", "LBLKASA2"})
+        QTest::newRow(l) << QString(l) << false;
+}
+
+void tst_ProductEditor::passiveControls()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, keyboard);
+    QVERIFY(game->openCompanyItem(Editor));
+    QVERIFY(play::chooseWithMouse(m().combo("COMKOLOR"), "BIAŁY"));
+    const QStringList editor = m().editorState();
+    const QStringList frame = m().frame();
+    const QStringList selections = m().selections();
+    QWidget *w = m().window()->findChild<QWidget *>(control);
+    QVERIFY(keyboard ? play::pressWithKeyboard(w) : play::click(w));
+    QCOMPARE(m().shownGroups(), QStringList{"editor"});
+    QCOMPARE(m().editorState(), editor);
+    QCOMPARE(m().frame(), frame);
+    QCOMPARE(m().selections(), selections);
+    QCOMPARE(game->windowsShown(), QStringList{"Form1"});
+}
+
+void tst_ProductEditor::combinedCharactersTyped_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Ż Ó Ł with combining marks")
+        << "COMKOLOR" << "Z\u0307O\u0301L\u0307TY" << "PROZ\u0307O\u0301L\u0307STYDODJEA";
+    QTest::newRow("Ą with ogonek and accent")
+        << "COMSTYL" << "A\u0328\u0301A\u0328B" << "PROKOLA\u0328\u0301A\u0328BDODJEA";
+    QTest::newRow("family emoji") << "COMPRODUKT" << "👨\u200D👩\u200D👧ABC" << "👨\u200D👩\u200D👧ABKOLSTYDODJEA";
+    QTest::newRow("flags") << "COMJEANS" << "🇵🇱🇵🇱🇵🇱🇵🇱" << "PROKOLSTYDOD🇵🇱🇵🇱🇵🇱";
+}
+
+void tst_ProductEditor::combinedCharactersTyped()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QVERIFY(game->openCompanyItem(Editor));
+    QComboBox *b = m().combo(box);
+    play::clearByKeyboard(b);
+    play::type(b, typed);
+    QCOMPARE(b->currentText(), typed);
+    // Any choice recomposes the name from all five boxes.
+    QVERIFY(play::chooseWithMouse(m().combo("COMDODATKI"), "DOBRE"));
+    const QString expected = QString(name).replace("DOD", "DOB");
+    QCOMPARE(this->name(), expected);
+    // Opening the editor again composes the same.
+    QVERIFY(game->openCompanyItem(Editor));
+    QCOMPARE(this->name(), expected);
+}
+
+void tst_ProductEditor::newGameKeepsChoices()
+{
+    QVERIFY(game->openCompanyItem(Editor));
+    QVERIFY(play::chooseWithMouse(m().combo("COMPRODUKT"), "KOSZULE"));
+    const QStringList state = m().editorState();
+    // "nowa gra" from the menu bar, with the mouse.
+    QMenuBar *bar = m().window()->findChild<QMenuBar *>();
+    QVERIFY(bar);
+    QMenu *menu = bar->findChild<QMenu *>("mnmenu");
+    QVERIFY(menu);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QAction *newGame = m().window()->findChild<QAction *>("mnnowa");
+    QVERIFY(newGame);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(newGame).center());
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(m().editorState(), state);
+    QCOMPARE(m().shownGroups(), QStringList{"editor"});
+}
+
+QTEST_MAIN(tst_ProductEditor)
+#include "tst_producteditor.moc"
