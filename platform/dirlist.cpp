@@ -4,15 +4,30 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSet>
 #include <QStyle>
 
 namespace fabro {
 
 namespace {
+
 constexpr int PathRole = Qt::UserRole;
 constexpr int NameRole = Qt::UserRole + 1;
+constexpr int IndentPerLevel = 10;
+
+// A folder icon moved right by its depth: the view puts the name after the
+// icon, so the name is indented with it.
+QIcon indented(const QIcon &icon, int depth, int size)
+{
+    QPixmap pm(depth * IndentPerLevel + size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    icon.paint(&p, depth * IndentPerLevel, 0, size, size);
+    return QIcon(pm);
 }
+
+} // namespace
 
 DirList::DirList(QWidget *parent)
     : QListWidget(parent)
@@ -59,22 +74,24 @@ void DirList::fill(const QString &path, const FolderListing &listing)
         if (d.isRoot() || !d.cdUp())
             break;
     }
+    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    int depth = 0;
-    for (const QString &p : chain) {
+    const int depth = int(chain.size());
+    setIconSize(QSize(depth * IndentPerLevel + size, size));
+    for (int level = 0; level < depth; ++level) {
+        const QString &p = chain[level];
         const QString name = QDir(p).isRoot() ? QDir::toNativeSeparators(p) : QDir(p).dirName();
-        auto *it = new QListWidgetItem(open, QString(depth * 2, ' ') + name, this);
+        auto *it = new QListWidgetItem(indented(open, level, size), name, this);
         it->setData(PathRole, p);
         it->setData(NameRole, name);
-        ++depth;
     }
     m_currentRow = count() - 1;
     const QSet<QString> undecodable(listing.undecodableFolders.cbegin(), listing.undecodableFolders.cend());
-    const QString indent(depth * 2, ' ');
+    const QIcon subfolder = indented(closed, depth, size);
     const QDir here(path);
     for (const QString &s : listing.folders) {
-        auto *it = new QListWidgetItem(closed, indent + s, this);
+        auto *it = new QListWidgetItem(subfolder, s, this);
         if (!undecodable.contains(s))
             it->setData(PathRole, here.absoluteFilePath(s));
         it->setData(NameRole, s);

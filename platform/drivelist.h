@@ -24,12 +24,10 @@ public:
     // Takes the drives from source from now on; the list keeps its drive.
     void setSource(DriveSource source);
     QList<Drive> drives() const;
+    void showPopup() override;
 
 signals:
     void Change();
-
-protected:
-    void showPopup() override;
 
 private:
     void refill(const QString &current);

@@ -1,0 +1,97 @@
+#include "scratchtree.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+bool write(const QString &path, const QByteArray &contents)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size();
+}
+
+// Names that are not UTF-8 cannot pass through QString: made from bytes.
+bool writeRaw(const QByteArray &path)
+{
+    FILE *raw = std::fopen(path.constData(), "w");
+    if (!raw)
+        return false;
+    std::fclose(raw);
+    return true;
+}
+
+} // namespace
+
+ScratchTree::ScratchTree()
+    : m_previous(QDir::currentPath())
+{
+    if (!m_dir.isValid())
+        return;
+    QDir top(root());
+    const QByteArray games = QFile::encodeName(this->games());
+    m_valid = top.mkpath("gry/stare") && top.mkpath("gry/Złote") && top.mkpath("inne")
+              && write(this->games() + "/zapis1.fab", "FIRMA ABC\nKASA 1000\n")
+              && write(this->games() + "/Zażółć gęślą jaźń.fab", "gra\n") && write(this->games() + "/a.fab", "")
+              && write(this->games() + "/B.fab", "") && write(this->games() + "/.ukryty", "ukryte\n")
+              && write(this->games() + '/' + longName(), "długa\n")
+              && write(this->games() + "/stare/stary.fab", "stara gra\n")
+              && write(this->games() + "/Złote/złoto.fab", "złoto\n") && write(other() + "/inny.fab", "inna\n")
+              && writeRaw(games + "/z\xc5\x82\xff.fab")
+              && ::mkdir((games + "/\xfe\xfdkatalog").constData(), 0755) == 0
+              && QFile::link("nie-ma-takiego", this->games() + "/wiszący")
+              && QFile::link("pętla", this->games() + "/pętla") && QFile::link(".", this->games() + "/krąg")
+              && QDir::setCurrent(this->games());
+}
+
+ScratchTree::~ScratchTree()
+{
+    QDir::setCurrent(m_previous);
+    // QDir cannot remove what it cannot name.
+    std::error_code ignored;
+    std::filesystem::remove_all(QFile::encodeName(root()).toStdString(), ignored);
+}
+
+QStringList ScratchTree::gameFiles()
+{
+    // Case-insensitive order; the bytes that are not UTF-8 are shown as U+FFFD.
+    return {".ukryty", "a.fab", "B.fab", "pętla", "wiszący", "zapis1.fab", "Zażółć gęślą jaźń.fab",
+            undecodableFile(), longName()};
+}
+
+QStringList ScratchTree::gameFolders()
+{
+    return {"krąg", "stare", "Złote", undecodableFolder()};
+}
+
+QStringList ScratchTree::chainTo(const QString &path)
+{
+    QStringList chain;
+    for (QDir d(path);;) {
+        chain.prepend(d.isRoot() ? QDir::toNativeSeparators(d.absolutePath()) : d.dirName());
+        if (d.isRoot() || !d.cdUp())
+            break;
+    }
+    return chain;
+}
+
+QString ScratchTree::longName()
+{
+    // 120 two-byte letters and the extension: 244 bytes, near the limit of
+    // 255 that most file systems set.
+    return QString(120, QChar(u'ż')) + ".fab";
+}
+
+QString ScratchTree::undecodableFile()
+{
+    return QString::fromUtf8("zł\xef\xbf\xbd.fab");
+}
+
+QString ScratchTree::undecodableFolder()
+{
+    return QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbdkatalog");
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A folder tree made for one test in a temporary folder: "gry", a folder of
+// saved games whose names are the ones that trouble file lists (Polish
+// letters, a very long name, a name that is not UTF-8, links that dangle or
+// loop, a hidden file), with subfolders, and "inne" beside it. While the tree
+// lives, "gry" is the current folder, so that the lists start there.
+class ScratchTree {
+public:
+    ScratchTree();
+    ~ScratchTree();
+    ScratchTree(const ScratchTree &) = delete;
+    ScratchTree &operator=(const ScratchTree &) = delete;
+
+    bool isValid() const { return m_valid; }
+    QString root() const { return m_dir.path(); }
+    QString games() const { return root() + "/gry"; }
+    QString other() const { return root() + "/inne"; }
+
+    // The files of "gry" as the file list shows them, in its order.
+    static QStringList gameFiles();
+    // The subfolders of "gry" as the folder list shows them, in its order.
+    static QStringList gameFolders();
+    // The folders from the system's root down to path, as the folder list
+    // shows them.
+    static QStringList chainTo(const QString &path);
+
+    static QString longName();
+    // How the file and the folder whose names are not UTF-8 are shown.
+    static QString undecodableFile();
+    static QString undecodableFolder();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+    bool m_valid = false;
+};

@@ -1,0 +1,429 @@
+// The file window as the player meets it: opened from the game menu's
+// "ładuj" and "zapisz jako", its drive, folder and file lists following one
+// another, the name box, the operation that leads back to the main window,
+// the close box, and drives and folders that cannot be read. Each test works
+// in a folder tree of its own, which is the current folder.
+#include "fileplayer.h"
+#include "form.h"
+#include "program.h"
+#include "projectfabro2.h"
+#include "scratchtree.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace fabro;
+namespace play = fabro::fileplay;
+
+class FileWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_tree = std::make_unique<ScratchTree>();
+        QVERIFY(m_tree->isValid());
+        m_program = std::make_unique<Program>();
+        buildPROJECTFABRO2(*m_program);
+        m_program->start();
+        m_main = m_program->form("Form1");
+        m_files = m_program->form("Form2");
+        QVERIFY(QTest::qWaitForWindowExposed(m_main->window()));
+    }
+    void cleanup()
+    {
+        m_program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_tree.reset();
+    }
+
+    void firstOpeningLoadsTheWindowAfresh_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("ładuj") << "mnladuj" << "FABRO ŁADOWANIE NAGRANEJ" << "ŁADUJ";
+        QTest::newRow("zapisz jako") << "mnzapisz" << "FABRO ZAPIS GRY" << "ZAPISZ";
+    }
+    void firstOpeningLoadsTheWindowAfresh()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, title);
+        QFETCH(QString, operation);
+        QVERIFY(!m_files->isLoaded());
+
+        QVERIFY(play::chooseMenu(m_main->window(), entry));
+
+        QVERIFY(m_files->isShown());
+        QVERIFY(!m_main->isShown());
+        QVERIFY(m_main->isLoaded());
+        QCOMPARE(shownWindows(), QStringList{"Form2"});
+        QCOMPARE(m_files->window()->windowTitle(), title);
+        QCOMPARE(operationLabel()->text(), operation);
+        QCOMPARE(nameBox()->text(), QString("fabromojagra"));
+        QVERIFY(bar()->isHidden());
+        QVERIFY(!timer()->isRunning());
+        // The lists are at the current folder, nothing chosen in them.
+        QCOMPARE(drives()->currentText(), QString("/"));
+        QCOMPARE(folders()->path(), m_tree->games());
+        QCOMPARE(play::items(folders()), ScratchTree::chainTo(m_tree->games()) + ScratchTree::gameFolders());
+        QCOMPARE(files()->path(), m_tree->games());
+        QCOMPARE(play::items(files()), ScratchTree::gameFiles());
+        QCOMPARE(files()->fileName(), QString());
+    }
+
+    void focusStartsOnTheDriveListAndFollowsTheTabOrder()
+    {
+        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QVERIFY(QTest::qWaitForWindowActive(m_files->window()));
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(order, (QStringList{"Drive1", "Dir1", "File1", "Text1", "Drive1"}));
+    }
+
+    void operationReturnsToTheMainWindowAndTouchesNoFile_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("ŁADUJ") << "mnladuj";
+        QTest::newRow("ZAPISZ") << "mnzapisz";
+    }
+    void operationReturnsToTheMainWindowAndTouchesNoFile()
+    {
+        QFETCH(QString, entry);
+        // The main window with the company menu open, and a saved game whose
+        // text names another firm and other cash.
+        QVERIFY(play::click(control<QWidget>(m_main, "CMDFIRMA")));
+        const QStringList mainBefore = look(m_main);
+        const QList<QByteArray> treeBefore = play::fingerprint(m_tree->root());
+
+        QVERIFY(play::chooseMenu(m_main->window(), entry));
+        QVERIFY(play::clickItem(files(), "zapis1.fab"));
+        play::typeOver(nameBox(), "moja firma 2006");
+        QVERIFY(play::click(operationLabel()));
+
+        QVERIFY(m_main->isShown());
+        QVERIFY(m_files->isLoaded());
+        QVERIFY(!m_files->isShown());
+        QCOMPARE(shownWindows(), QStringList{"Form1"});
+        QCOMPARE(look(m_main), mainBefore);
+        QCOMPARE(play::fingerprint(m_tree->root()), treeBefore);
+        QVERIFY(!QFileInfo::exists(m_tree->games() + "/moja firma 2006"));
+        // Made visible while the window is hidden; nothing moves it.
+        QVERIFY(!bar()->isHidden());
+        QCOMPARE(bar()->value(), 0);
+        QCOMPARE(timer()->interval(), 1);
+    }
+
+    void reopeningShowsTheWindowAsItWasLeft()
+    {
+        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QPointer<QWidget> window = m_files->window();
+        QVERIFY(play::doubleClickItem(folders(), "stare"));
+        QVERIFY(play::clickItem(files(), "stary.fab"));
+        QVERIFY(play::click(operationLabel()));
+
+        QVERIFY(play::chooseMenu(m_main->window(), "mnzapisz"));
+        QCOMPARE(m_files->window(), window.data());
+        QCOMPARE(window->windowTitle(), QString("FABRO ZAPIS GRY"));
+        QCOMPARE(operationLabel()->text(), QString("ZAPISZ"));
+        QCOMPARE(nameBox()->text(), QString("stary.fab"));
+        QVERIFY(bar()->isVisible());
+        QCOMPARE(bar()->value(), 0);
+        QCOMPARE(folders()->path(), m_tree->games() + "/stare");
+        QCOMPARE(files()->fileName(), QString("stary.fab"));
+        QVERIFY(!m_main->isShown());
+
+        // And back to loading: the title and label follow the menu entry.
+        QVERIFY(play::click(operationLabel()));
+        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QCOMPARE(window->windowTitle(), QString("FABRO ŁADOWANIE NAGRANEJ"));
+        QCOMPARE(operationLabel()->text(), QString("ŁADUJ"));
+        QCOMPARE(nameBox()->text(), QString("stary.fab"));
+    }
+
+    void pickedFileNameReplacesTheName_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("plain name") << "zapis1.fab" << false;
+        QTest::newRow("Polish letters") << "Zażółć gęślą jaźń.fab" << false;
+        QTest::newRow("very long name") << ScratchTree::longName() << false;
+        QTest::newRow("name not in UTF-8") << ScratchTree::undecodableFile() << false;
+        QTest::newRow("link that dangles") << "wiszący" << false;
+        QTest::newRow("link to itself") << "pętla" << false;
+        QTest::newRow("hidden file") << ".ukryty" << false;
+        QTest::newRow("by keyboard") << "B.fab" << true;
+    }
+    void pickedFileNameReplacesTheName()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, byKeyboard);
+        QVERIFY(play::chooseMenu(m_main->window(), "mnzapisz"));
+        play::typeOver(nameBox(), "wpisane przez gracza");
+
+        if (byKeyboard) {
+            files()->setFocus(Qt::TabFocusReason);
+            while (files()->fileName() != file && files()->currentRow() < files()->count() - 1)
+                QTest::keyClick(files(), Qt::Key_Down);
+        } else {
+            QVERIFY(play::clickItem(files(), file));
+        }
+
+        QCOMPARE(files()->fileName(), file);
+        QCOMPARE(nameBox()->text(), file);
+        QCOMPARE(folders()->path(), m_tree->games());
+        QVERIFY(play::shownMessages(m_files->window()).isEmpty());
+    }
+
+    void openingAFolderMovesTheFileListOnly_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("subfolders");
+        QTest::addColumn<QStringList>("fileNames");
+        QTest::newRow("double click on a subfolder") << "stare" << false << "%1/gry/stare" << QStringList()
+                                                     << QStringList{"stary.fab"};
+        QTest::newRow("Enter on a subfolder") << "Złote" << true << "%1/gry/Złote" << QStringList()
+                                              << QStringList{"złoto.fab"};
+        QTest::newRow("the folder above") << "gry" << false << "%1" << QStringList{"gry", "inne"} << QStringList();
+        QTest::newRow("a link back to the folder")
+            << "krąg" << false << "%1/gry/krąg" << ScratchTree::gameFolders() << ScratchTree::gameFiles();
+    }
+    void openingAFolderMovesTheFileListOnly()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, byKeyboard);
+        QFETCH(QString, path);
+        QFETCH(QStringList, subfolders);
+        QFETCH(QStringList, fileNames);
+        path.replace("%1", m_tree->root());
+        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        play::typeOver(nameBox(), "moja gra");
+        QVERIFY(play::clickItem(files(), "a.fab"));
+        // "gry" names the folder above the one shown: its parent.
+        const QString item = folder == "gry" ? QDir(m_tree->root()).dirName() : folder;
+
+        QVERIFY(byKeyboard ? play::enterOnItem(folders(), item) : play::doubleClickItem(folders(), item));
+
+        QCOMPARE(folders()->path(), path);
+        QCOMPARE(play::items(folders()), ScratchTree::chainTo(path) + subfolders);
+        QCOMPARE(folders()->currentRow(), ScratchTree::chainTo(path).size() - 1);
+        QCOMPARE(files()->path(), path);
+        QCOMPARE(play::items(files()), fileNames);
+        QCOMPARE(files()->fileName(), QString());
+        QCOMPARE(nameBox()->text(), QString("a.fab"));
+        QCOMPARE(drives()->currentText(), QString("/"));
+    }
+
+    void anotherDriveMovesBothListsInOneAction()
+    {
+        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        drives()->setSource([this] { return QList<Drive>{{"/", "/"}, {m_tree->other(), "inne"}}; });
+        QStringList happened;
+        // Connected after the window's own handlers, so each runs when the
+        // window's handler of the same change has ended.
+        connect(folders(), &DirList::Change, this,
+                [&] { happened << "Dir1 Change, files " + play::items(files()).join(','); });
+        connect(drives(), &DriveList::Change, this, [&] { happened << "Drive1 Change"; });
+
+        QVERIFY(play::chooseEntry(drives(), "inne"));
+
+        QCOMPARE(happened, (QStringList{"Dir1 Change, files inny.fab", "Drive1 Change"}));
+        QCOMPARE(folders()->path(), m_tree->other());
+        QCOMPARE(play::items(folders()), ScratchTree::chainTo(m_tree->other()));
+        QCOMPARE(files()->path(), m_tree->other());
+        QCOMPARE(play::items(files()), QStringList{"inny.fab"});
+        QCOMPARE(nameBox()->text(), QString("fabromojagra"));
+
+        happened.clear();
+        QVERIFY(play::chooseEntry(drives(), "/"));
+        QCOMPARE(folders()->path(), QString("/"));
+        QCOMPARE(files()->path(), QString("/"));
+        QCOMPARE(happened.size(), 2);
+    }
+
+    void unreadablePlaceLeavesTheListsWhereTheyWere_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("drive with no medium") << "drive" << "nie istnieje";
+        QTest::newRow("folder removed while shown") << "removed" << "nie istnieje";
+        QTest::newRow("folder that became a file") << "file" << "nie jest folderem";
+        QTest::newRow("folder whose name is not UTF-8") << "undecodable" << "nieznanym kodowaniu";
+        QTest::newRow("folder shown removed while shown") << "shown removed" << "nie istnieje";
+    }
+    void unreadablePlaceLeavesTheListsWhereTheyWere()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(QString, says);
+        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        drives()->setSource([this] { return QList<Drive>{{"/", "/"}, {m_tree->root() + "/brak-płyty", "e:"}}; });
+        QVERIFY(play::clickItem(files(), "zapis1.fab"));
+        const QStringList before = play::look(m_files->window());
+
+        if (trouble == "drive") {
+            QVERIFY(play::chooseEntry(drives(), "e:"));
+        } else if (trouble == "removed") {
+            QVERIFY(QDir(m_tree->games() + "/stare").removeRecursively());
+            QVERIFY(play::doubleClickItem(folders(), "stare"));
+        } else if (trouble == "file") {
+            QVERIFY(QDir(m_tree->games() + "/stare").removeRecursively());
+            QVERIFY(QFile(m_tree->games() + "/stare").open(QIODevice::WriteOnly));
+            QVERIFY(play::enterOnItem(folders(), "stare"));
+        } else if (trouble == "undecodable") {
+            QVERIFY(play::doubleClickItem(folders(), ScratchTree::undecodableFolder()));
+        } else if (trouble == "shown removed") {
+            QVERIFY(QDir(m_tree->games()).rename("Złote", "../Złote"));
+            QVERIFY(QDir(m_tree->root()).rename("gry", "gry-stare"));
+            QVERIFY(play::doubleClickItem(folders(), "stare"));
+        }
+
+        const QList<QMessageBox *> messages = play::shownMessages(m_files->window());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first()->windowTitle(), QString("FABRO"));
+        QCOMPARE(messages.first()->icon(), QMessageBox::Warning);
+        QVERIFY2(messages.first()->text().contains(says), qPrintable(messages.first()->text()));
+        QVERIFY(messages.first()->text().contains("Listy pokazują nadal folder „" + m_tree->games() + "”"));
+        play::dismissMessages(m_files->window());
+        QVERIFY(play::shownMessages(m_files->window()).isEmpty());
+        // Everything the player sees is as before, and the window goes on.
+        QCOMPARE(play::look(m_files->window()), before);
+        QVERIFY(m_files->isShown());
+        QVERIFY(!m_main->isShown());
+        QVERIFY(play::doubleClickItem(folders(), QDir(m_tree->root()).dirName()));
+        QCOMPARE(files()->path(), m_tree->root());
+        QVERIFY(play::click(operationLabel()));
+        QVERIFY(m_main->isShown());
+    }
+
+    void mainWindowComesBackExactlyAsLeft_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("name shown, ładuj") << "" << "mnladuj";
+        QTest::newRow("name being edited, ładuj") << "editing" << "mnladuj";
+        QTest::newRow("name being edited, zapisz jako") << "editing" << "mnzapisz";
+        QTest::newRow("name committed, sub-menu open") << "committed" << "mnzapisz";
+    }
+    void mainWindowComesBackExactlyAsLeft()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, entry);
+        if (state == "editing" || state == "committed") {
+            QVERIFY(play::click(control<QWidget>(m_main, "LBLNAZWAFIRMY")));
+            play::typeOver(control<QWidget>(m_main, "TXTNAZWAFIRMY"), "Szwalnia pod Lipą");
+        }
+        if (state == "committed") {
+            QVERIFY(play::doubleClick(control<QWidget>(m_main, "TXTNAZWAFIRMY")));
+            QVERIFY(play::click(control<QWidget>(m_main, "CMDBANK")));
+        }
+        const QStringList before = look(m_main);
+
+        QVERIFY(play::chooseMenu(m_main->window(), entry));
+        play::typeOver(nameBox(), "inna nazwa");
+        QVERIFY(play::doubleClickItem(folders(), "stare"));
+        QVERIFY(play::click(operationLabel()));
+
+        QVERIFY(m_main->isShown());
+        QCOMPARE(look(m_main), before);
+    }
+
+    void closeBoxUnloadsAndTheNextOpeningLoadsAfresh()
+    {
+        QVERIFY(play::click(control<QWidget>(m_main, "LBLNAZWAFIRMY")));
+        play::typeOver(control<QWidget>(m_main, "TXTNAZWAFIRMY"), "w trakcie");
+        const QStringList mainBefore = look(m_main);
+        // Opened twice, so that the bar is shown before the close box is used.
+        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QVERIFY(play::click(operationLabel()));
+        QVERIFY(play::chooseMenu(m_main->window(), "mnzapisz"));
+        play::typeOver(nameBox(), "zapamiętana");
+        QVERIFY(play::doubleClickItem(folders(), "stare"));
+        QVERIFY(bar()->isVisible());
+        QPointer<QWidget> window = m_files->window();
+
+        QVERIFY(window->close());
+
+        QVERIFY(!m_files->isLoaded());
+        QVERIFY(m_main->isShown());
+        QCOMPARE(look(m_main), mainBefore);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+
+        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QCOMPARE(m_files->window()->windowTitle(), QString("FABRO ŁADOWANIE NAGRANEJ"));
+        QCOMPARE(nameBox()->text(), QString("fabromojagra"));
+        QVERIFY(bar()->isHidden());
+        QVERIFY(!timer()->isRunning());
+        QCOMPARE(folders()->path(), m_tree->games());
+        QCOMPARE(files()->path(), m_tree->games());
+    }
+
+    void closingTheMainWindowWhileTheFileWindowIsHiddenEndsTheProgram()
+    {
+        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QVERIFY(play::click(operationLabel()));
+        QVERIFY(m_files->isLoaded());
+        QSignalSpy finished(m_program.get(), &Program::finished);
+
+        QVERIFY(m_main->window()->close());
+
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!m_main->isLoaded());
+        QVERIFY(!m_files->isLoaded());
+        QVERIFY(shownWindows().isEmpty());
+    }
+
+private:
+    template<class T>
+    static T *control(Form *form, const char *name)
+    {
+        T *c = form->window()->findChild<T *>(name);
+        if (!c)
+            qWarning("%s has no %s", qPrintable(form->name()), name);
+        return c;
+    }
+    QLabel *operationLabel() { return control<QLabel>(m_files, "Lblplikoperacja"); }
+    QLineEdit *nameBox() { return control<QLineEdit>(m_files, "Text1"); }
+    QProgressBar *bar() { return control<QProgressBar>(m_files, "ProgressBar1"); }
+    Timer *timer() { return m_files->window()->findChild<Timer *>("Timer1"); }
+    DriveList *drives() { return control<DriveList>(m_files, "Drive1"); }
+    DirList *folders() { return control<DirList>(m_files, "Dir1"); }
+    FileList *files() { return control<FileList>(m_files, "File1"); }
+
+    // What the player sees of a window, the control with the focus included.
+    static QStringList look(Form *form)
+    {
+        QWidget *focus = form->window()->focusWidget();
+        return play::look(form->window()) << "focus " + (focus ? focus->objectName() : QString());
+    }
+
+    static QStringList shownWindows()
+    {
+        QStringList shown;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                shown.append(w->objectName());
+        }
+        return shown;
+    }
+
+    std::unique_ptr<ScratchTree> m_tree;
+    std::unique_ptr<Program> m_program;
+    Form *m_main = nullptr;
+    Form *m_files = nullptr;
+};
+
+QTEST_MAIN(FileWindowTest)
+#include "tst_filewindow.moc"

@@ -1,0 +1,184 @@
+// The main window's game menu and the firm's name edited in place: "nowa
+// gra" in every state of the name, the name label and box swapping places,
+// and what does not end an edit.
+#include "fileplayer.h"
+#include "form.h"
+#include "program.h"
+#include "projectfabro2.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+using namespace fabro;
+namespace play = fabro::fileplay;
+
+class GameMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_program = std::make_unique<Program>();
+        buildPROJECTFABRO2(*m_program);
+        m_program->start();
+        m_main = m_program->form("Form1");
+        QVERIFY(QTest::qWaitForWindowExposed(m_main->window()));
+    }
+    void cleanup() { m_program.reset(); }
+
+    void newGameInEachStateOfTheName_data()
+    {
+        // Steps: "click" the name label, "type:…" into the box, "commit" with
+        // a double click on the box, "menu" to open the company menu.
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("captionAfter");
+        QTest::addColumn<bool>("editingAfter");
+        QTest::addColumn<QString>("boxTextAfter");
+
+        QTest::newRow("right after start, chosen twice")
+            << QStringList{} << "DODIV IVOV" << false << "" << "nowa gra" << "DODIV IVOV" << false << "";
+        QTest::newRow("after a name was committed")
+            << QStringList{"click", "type:Krawiec i Syn", "commit"} << "DODIV IVOV" << false << "Krawiec i Syn"
+            << "click" << "DODIV IVOV" << true << "Krawiec i Syn";
+        QTest::newRow("while the name is edited")
+            << QStringList{"click", "type:Szwalnia Żółć"} << "DODIV IVOV" << true << "Szwalnia Żółć" << "commit"
+            << "Szwalnia Żółć" << false << "Szwalnia Żółć";
+        QTest::newRow("after an empty name was committed")
+            << QStringList{"click", "commit"} << "DODIV IVOV" << false << "" << "click" << "DODIV IVOV" << true << "";
+        QTest::newRow("with the company menu open")
+            << QStringList{"menu", "click", "type:Abc", "commit"} << "DODIV IVOV" << false << "Abc" << "nowa gra"
+            << "DODIV IVOV" << false << "Abc";
+    }
+    void newGameInEachStateOfTheName()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, caption);
+        QFETCH(bool, editing);
+        QFETCH(QString, boxText);
+        QFETCH(QString, next);
+        QFETCH(QString, captionAfter);
+        QFETCH(bool, editingAfter);
+        QFETCH(QString, boxTextAfter);
+        for (const QString &step : before)
+            QVERIFY(act(step));
+        // Everything but the name and the cash stays as it was.
+        const QStringList rest = lookWithout({"LBLNAZWAFIRMY", "LBLKASA2"});
+
+        QVERIFY(act("nowa gra"));
+
+        QCOMPARE(nameLabel()->text(), caption);
+        QCOMPARE(control("LBLKASA2")->property("text").toString(), QString("0"));
+        QCOMPARE(nameLabel()->isHidden(), editing);
+        QCOMPARE(nameBox()->isHidden(), !editing);
+        QCOMPARE(nameBox()->text(), boxText);
+        QCOMPARE(lookWithout({"LBLNAZWAFIRMY", "LBLKASA2"}), rest);
+
+        QVERIFY(act(next));
+        QCOMPARE(nameLabel()->text(), captionAfter);
+        QCOMPARE(nameLabel()->isHidden(), editingAfter);
+        QCOMPARE(nameBox()->isHidden(), !editingAfter);
+        QCOMPARE(nameBox()->text(), boxTextAfter);
+    }
+
+    void firstClickOnTheNameShowsAnEmptyBoxInItsPlace()
+    {
+        QWidget *focusBefore = m_main->window()->focusWidget();
+        QVERIFY(play::click(nameLabel()));
+        QVERIFY(nameBox()->isVisible());
+        QCOMPARE(nameBox()->text(), QString());
+        QVERIFY(nameLabel()->isHidden());
+        QVERIFY(nameLabel()->geometry().contains(nameBox()->geometry()));
+        QCOMPARE(m_main->window()->focusWidget(), focusBefore);
+    }
+
+    void emptyNameLeavesTheLabelClickable()
+    {
+        QVERIFY(play::click(nameLabel()));
+        QVERIFY(play::doubleClick(nameBox()));
+        QCOMPARE(nameLabel()->text(), QString());
+        QVERIFY(nameLabel()->isVisible());
+        QVERIFY(nameBox()->isHidden());
+
+        QVERIFY(play::click(nameLabel()));
+        QVERIFY(nameBox()->isVisible());
+        QVERIFY(nameLabel()->isHidden());
+    }
+
+    void nameIsTakenUnchanged_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("spaces around") << "  Firma  ";
+        QTest::newRow("Polish letters") << "Łódzka Szwalnia Żółć";
+        QTest::newRow("long") << QString(200, 'X');
+    }
+    void nameIsTakenUnchanged()
+    {
+        QFETCH(QString, typed);
+        QVERIFY(play::click(nameLabel()));
+        play::typeOver(nameBox(), typed);
+        QVERIFY(play::doubleClick(nameBox()));
+        QCOMPARE(nameLabel()->text(), typed);
+        QCOMPARE(nameBox()->text(), typed);
+    }
+
+    void onlyADoubleClickEndsTheEdit()
+    {
+        QVERIFY(play::click(nameLabel()));
+        play::typeOver(nameBox(), "Nowa nazwa");
+        QTest::keyClick(nameBox(), Qt::Key_Return);
+        QVERIFY(play::click(nameBox()));
+        QTest::keyClick(nameBox(), Qt::Key_Tab);
+        QVERIFY(play::chooseMenu(m_main->window(), "mnnowa"));
+
+        QVERIFY(nameBox()->isVisible());
+        QVERIFY(nameLabel()->isHidden());
+        QCOMPARE(nameLabel()->text(), QString("DODIV IVOV"));
+        QCOMPARE(nameBox()->text(), QString("Nowa nazwa"));
+
+        QVERIFY(play::doubleClick(nameBox()));
+        QCOMPARE(nameLabel()->text(), QString("Nowa nazwa"));
+        QVERIFY(nameLabel()->isVisible());
+    }
+
+private:
+    QWidget *control(const char *name) { return m_main->window()->findChild<QWidget *>(name); }
+    QLabel *nameLabel() { return m_main->window()->findChild<QLabel *>("LBLNAZWAFIRMY"); }
+    QLineEdit *nameBox() { return m_main->window()->findChild<QLineEdit *>("TXTNAZWAFIRMY"); }
+
+    bool act(const QString &step)
+    {
+        if (step == "click")
+            return play::click(nameLabel());
+        if (step.startsWith("type:")) {
+            play::typeOver(nameBox(), step.mid(5));
+            return true;
+        }
+        if (step == "commit")
+            return play::doubleClick(nameBox());
+        if (step == "menu")
+            return play::click(control("CMDFIRMA"));
+        if (step == "nowa gra")
+            return play::chooseMenu(m_main->window(), "mnnowa");
+        qWarning("no step %s", qPrintable(step));
+        return false;
+    }
+
+    QStringList lookWithout(const QStringList &names)
+    {
+        QStringList seen = play::look(m_main->window());
+        seen.removeIf([&](const QString &line) { return names.contains(line.section(' ', 0, 0)); });
+        return seen;
+    }
+
+    std::unique_ptr<Program> m_program;
+    Form *m_main = nullptr;
+};
+
+QTEST_MAIN(GameMenuTest)
+#include "tst_gamemenu.moc"
