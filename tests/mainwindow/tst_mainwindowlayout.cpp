@@ -1,0 +1,383 @@
+// The main window as it opens: every control where the game puts it, with
+// its font, colours, texts and focus order, and the photograph behind them.
+#include "form.h"
+#include "formwindow.h"
+#include "gamerun.h"
+#include "playinput.h"
+#include "projectfabro2.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace fabro;
+using namespace fabro::test;
+
+namespace {
+
+const QColor LightBlue(192, 192, 255);
+const QColor LightPink(255, 192, 255);
+const QColor LightCyan(192, 255, 255);
+
+// Where the game puts each control, in twips, and how it looks at start.
+struct Expected {
+    const char *name;
+    const char *kind;
+    QString text;
+    QStringList items;
+    int left, top, width, height;
+    double points;
+    bool bold, italic;
+    // "face" for the system button face, "menu" for the system menu colour,
+    // "" for the kind's own look.
+    QVariant background;
+    Qt::Alignment align;
+    bool visible;
+};
+
+const Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignHCenter, R = Qt::AlignRight, None = {};
+
+const QList<Expected> &controls()
+{
+    static const QList<Expected> all = {
+        {"LBLNAZWAFIRMY", "label", "DODIV IVOV", {}, 120, 0, 3615, 675, 17.25, true, true, "face", C, true},
+        {"LBLDATA", "label", "1-02-2006", {}, 4560, 120, 2535, 375, 13.5, true, false, LightPink, C, true},
+        {"Label1", "label", "KASA:", {}, 120, 5760, 2295, 375, 17.25, true, true, "face", R, true},
+        {"LBLKASA2", "label", "0", {}, 2640, 5760, 4935, 375, 17.25, true, false, LightCyan, C, true},
+        {"cmdsklep", "button", "SKLEP", {}, 120, 5040, 1335, 615, 8.25, false, false, "", None, true},
+        {"CMDSZKOLA", "button", "SZKOŁA", {}, 1560, 5040, 1455, 615, 8.25, false, false, "", None, true},
+        {"CMDREKLAMA", "button", "REKLAMA", {}, 3120, 5040, 1335, 615, 8.25, false, false, "", None, true},
+        {"CMDBANK", "button", "BANK", {}, 4560, 5040, 1335, 615, 8.25, false, false, "", None, true},
+        {"CMDFIRMA", "button", "FIRMA", {}, 6000, 5040, 1575, 615, 8.25, false, false, "", None, true},
+        {"TXTNAZWAFIRMY", "text", "", {}, 240, 0, 3375, 615, 17.25, false, false, "menu", None, false},
+        {"LISTMENUSKLEP", "list", "", {"1. ZAKUP MATERIAŁÓW", "2. ZAKUP USŁUG", "3. SPRZEDAŻ MATERIAŁÓW"},
+         1920, 2760, 3975, 1140, 13.5, false, false, LightBlue, None, false},
+        {"LIMENUSZKOŁA", "list", "", {"1. SZKOLENIE PRACOWNIKÓW"}, 1800, 2760, 4335, 420, 13.5, false, false,
+         LightBlue, None, false},
+        {"LISTMENUREKLAMA", "list", "", {"1. ZAKUP REKLAMY", "2. ZAKUP EMISJII OGŁOSZEŃ", "3. BADANIE RYNKU"},
+         1920, 2760, 3975, 1140, 13.5, false, false, LightBlue, None, false},
+        {"LISTMENUBANK", "list", "", {"1. LOKATY", "2. KREDYTY"}, 2280, 2760, 3255, 780, 13.5, false, false,
+         LightBlue, None, false},
+        {"LISTMENUFIRMA", "list", "",
+         {"1. EDYTOR PRODUKTÓW", "2. MAGAZYN", "3. ZATRUDNIENIE", "4. BILANS", "5. KALKULATOR", "6. ZAMÓWIENIA",
+          "7. STATYSTYKA", "8. ŚRODKI TRWAŁE", "9. KONIEC DNIA"},
+         1680, 1560, 4335, 3300, 13.5, false, false, LightBlue, None, false},
+        {"LISTMAGAZYN1", "list", "", {"1. SPODNIE", "2. KOSZULE", "3. JEANS", "4. DODATKI"}, 1560, 2280, 4335,
+         1500, 13.5, false, false, LightBlue, None, false},
+        {"LISTMENUZAM", "list", "", {"1. SPODNIE", "2. KOSZULE"}, 1680, 2280, 4335, 780, 13.5, false, false,
+         LightBlue, None, false},
+        {"LBLPROC", "label", "PRODUKT", {}, 480, 720, 1695, 255, 9.75, true, false, LightBlue, C, false},
+        {"LBLKOLORC", "label", "KOLOR", {}, 2880, 720, 1815, 255, 9.75, true, false, LightBlue, C, false},
+        {"LBLSTYLC", "label", "STYL", {}, 5400, 720, 1695, 255, 9.75, true, false, LightBlue, C, false},
+        {"COMPRODUKT", "combo", "PRODUKT", {"SPODNIE", "KOSZULE"}, 480, 1080, 1695, 315, 8.25, false, false,
+         LightBlue, None, false},
+        {"COMKOLOR", "combo", "KOLOR",
+         {"NIEBIESKI", "CZARNY", "ZIELONY", "CZERWONY", "BIAŁY", "RÓŻOWY", "ŻÓŁTY", "BRĄZOWY"}, 2880, 1080, 1815,
+         315, 8.25, false, false, LightBlue, None, false},
+        {"COMSTYL", "combo", "STYL", {"KLASYCZNY", "NOWOCZESNY", "PROSTY", "LUKSUSOWY"}, 5400, 1080, 1695, 315,
+         8.25, false, false, LightBlue, None, false},
+        {"LBLKOSZTS", "label", "KOSZT SUROWCÓW", {}, 2880, 1560, 1815, 735, 12, true, false, "face", C, false},
+        {"LBLDODATKIC", "label", "DODATKI", {}, 480, 2040, 1695, 255, 9.75, true, false, LightBlue, C, false},
+        {"LBLJEANSC", "label", "JEANS", {}, 5400, 2040, 1695, 255, 9.75, true, false, LightBlue, C, false},
+        {"COMDODATKI", "combo", "DODATKI", {"TANIE", "DOBRE", "STANDARTOWE", "LUKSUSOWE"}, 480, 2400, 1695, 315,
+         8.25, false, false, LightBlue, None, false},
+        {"COMJEANS", "combo", "JEANS", {"TANI", "DOBRY", "STANDART", "PRESTIŻ"}, 5400, 2400, 1695, 315, 8.25,
+         false, false, LightBlue, None, false},
+        {"LBLNAZWAC", "label", "NAZWA", {}, 480, 3600, 2415, 495, 12, false, false, "face", R, false},
+        {"LBLNAZWA", "label", "", {}, 3240, 3600, 3855, 375, 12, true, false, LightBlue, R, false},
+        {"CMDDODAJ", "button", "DODAJ DO OFERTY", {}, 2160, 4080, 3255, 855, 13.5, false, false, "", None, false},
+    };
+    return all;
+}
+
+QColor expectedColour(const QVariant &background)
+{
+    if (background.typeId() == QMetaType::QColor)
+        return background.value<QColor>();
+    const QString system = background.toString();
+    if (system == "face")
+        return QApplication::palette().color(QPalette::Active, QPalette::Button);
+    if (system == "menu")
+        return QApplication::palette().color(QPalette::Active, QPalette::Window);
+    return QColor();
+}
+
+QRect pixels(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
+
+// What the player saw in a label the first time it was painted.
+class FirstPaint : public QObject {
+public:
+    QHash<QString, QString> seen;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            if (auto *l = qobject_cast<QLabel *>(o); l && !seen.contains(l->objectName()))
+                seen.insert(l->objectName(), l->text());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_MainWindowLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { game = std::make_unique<GameRun>(); }
+    void cleanup() { game.reset(); }
+
+    void window();
+    void everyControlDeclared();
+    void control_data();
+    void control();
+    void firstFrame();
+    void focusOrder_data();
+    void focusOrder();
+    void enlarging();
+
+private:
+    std::unique_ptr<GameRun> game;
+};
+
+void tst_MainWindowLayout::window()
+{
+    auto *w = qobject_cast<FormWindow *>(game->main().window());
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), "FABRO");
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->clientArea()->size(), QSize(512, 416));
+    // The client area begins right under the menu bar.
+    QMenuBar *bar = w->menuBar();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(w->clientArea()->mapTo(w, QPoint(0, 0)), QPoint(0, bar->height()));
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    // Opened in the middle of the screen.
+    const QPoint centre = w->screen()->availableGeometry().center();
+    QVERIFY2((w->geometry().center() - centre).manhattanLength() <= 2,
+             qPrintable(QString("window at %1,%2").arg(w->geometry().x()).arg(w->geometry().y())));
+
+    // One menu, "menu", with the three entries of the game menu in order.
+    const QList<QAction *> menus = bar->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus.first()->text(), "menu");
+    QStringList entries;
+    for (QAction *a : menus.first()->menu()->actions())
+        entries << a->objectName() + "=" + a->text();
+    QCOMPARE(entries, (QStringList{"mnnowa=nowa gra", "mnladuj=ładuj", "mnzapisz=zapisz jako"}));
+}
+
+void tst_MainWindowLayout::everyControlDeclared()
+{
+    QStringList expected;
+    for (const Expected &e : controls())
+        expected << e.name;
+    QStringList actual;
+    for (QWidget *c : static_cast<FormWindow *>(game->main().window())->clientArea()->findChildren<QWidget *>(
+             QString(), Qt::FindDirectChildrenOnly))
+        actual << c->objectName();
+    expected.sort();
+    actual.sort();
+    QCOMPARE(actual, expected);
+}
+
+void tst_MainWindowLayout::control_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < controls().size(); ++i)
+        QTest::newRow(controls()[i].name) << i;
+}
+
+void tst_MainWindowLayout::control()
+{
+    QFETCH(int, row);
+    const Expected &e = controls()[row];
+    QWidget *w = game->main().window()->findChild<QWidget *>(e.name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), "clientArea");
+    QCOMPARE(w->geometry(), pixels(e.left, e.top, e.width, e.height));
+    QCOMPARE(!w->isHidden(), e.visible);
+    QVERIFY2(qAbs(w->font().pointSizeF() - e.points) < 0.01, qPrintable(QString::number(w->font().pointSizeF())));
+    QCOMPARE(w->font().bold(), e.bold);
+    QCOMPARE(w->font().italic(), e.italic);
+
+    const QString kind = e.kind;
+    const QColor colour = expectedColour(e.background);
+    if (kind == "label") {
+        auto *l = qobject_cast<QLabel *>(w);
+        QVERIFY(l);
+        QCOMPARE(l->text(), e.text);
+        QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, e.align);
+        // Opaque, so it covers the photograph.
+        QVERIFY(l->autoFillBackground());
+        QCOMPARE(l->palette().color(l->backgroundRole()), colour);
+        QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+    } else if (kind == "button") {
+        auto *b = qobject_cast<QPushButton *>(w);
+        QVERIFY(b);
+        QCOMPARE(b->text(), e.text);
+        QCOMPARE(b->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+    } else if (kind == "list") {
+        auto *l = qobject_cast<QListWidget *>(w);
+        QVERIFY(l);
+        QStringList items;
+        for (int i = 0; i < l->count(); ++i)
+            items << l->item(i)->text();
+        QCOMPARE(items, e.items);
+        QCOMPARE(l->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(l->selectedItems().isEmpty());
+        QVERIFY(!l->isSortingEnabled());
+        QCOMPARE(l->palette().color(QPalette::Base), colour);
+    } else if (kind == "combo") {
+        auto *c = qobject_cast<QComboBox *>(w);
+        QVERIFY(c);
+        QVERIFY(c->isEditable());
+        QCOMPARE(c->currentText(), e.text);
+        QCOMPARE(c->currentIndex(), -1);
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        QCOMPARE(items, e.items);
+        QCOMPARE(c->lineEdit()->palette().color(QPalette::Base), colour);
+    } else if (kind == "text") {
+        auto *t = qobject_cast<QLineEdit *>(w);
+        QVERIFY(t);
+        QCOMPARE(t->text(), e.text);
+        QCOMPARE(t->palette().color(QPalette::Base), colour);
+    } else {
+        QFAIL("unknown kind");
+    }
+}
+
+void tst_MainWindowLayout::firstFrame()
+{
+    game.reset();
+    FirstPaint painted;
+    qApp->installEventFilter(&painted);
+    Program program;
+    buildPROJECTFABRO2(program);
+    program.start();
+    QWidget *w = program.form("Form1")->window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->repaint();
+    qApp->removeEventFilter(&painted);
+
+    QCOMPARE(painted.seen.value("LBLNAZWAFIRMY"), "DODIV IVOV");
+    QCOMPARE(painted.seen.value("LBLKASA2"), "0");
+    QCOMPARE(painted.seen.value("LBLDATA"), "1-02-2006");
+    QCOMPARE(painted.seen.value("Label1"), "KASA:");
+    // Nothing else of the window is on screen: the five buttons and the four
+    // labels.
+    QStringList shown;
+    for (QWidget *c : static_cast<FormWindow *>(w)->clientArea()->findChildren<QWidget *>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (c->isVisible())
+            shown << c->objectName();
+    }
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"CMDBANK", "CMDFIRMA", "CMDREKLAMA", "CMDSZKOLA", "LBLDATA", "LBLKASA2",
+                                 "LBLNAZWAFIRMY", "Label1", "cmdsklep"}));
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(play::focusedControl(w), "cmdsklep");
+}
+
+void tst_MainWindowLayout::focusOrder_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("companyItem");
+    QTest::addColumn<QStringList>("order");
+    const QStringList first = {"cmdsklep", "CMDSZKOLA", "CMDBANK", "CMDFIRMA"};
+    QTest::newRow("at start") << "" << "" << first + QStringList{"CMDREKLAMA"};
+    QTest::newRow("shop list") << "cmdsklep" << "" << first + QStringList{"LISTMENUSKLEP", "CMDREKLAMA"};
+    QTest::newRow("school list") << "CMDSZKOLA" << "" << first + QStringList{"LIMENUSZKOŁA", "CMDREKLAMA"};
+    QTest::newRow("bank list") << "CMDBANK" << "" << first + QStringList{"LISTMENUBANK", "CMDREKLAMA"};
+    QTest::newRow("advertising list") << "CMDREKLAMA" << "" << first + QStringList{"CMDREKLAMA", "LISTMENUREKLAMA"};
+    QTest::newRow("company menu") << "CMDFIRMA" << "" << first + QStringList{"CMDREKLAMA", "LISTMENUFIRMA"};
+    QTest::newRow("warehouse") << "CMDFIRMA" << "2. MAGAZYN" << first + QStringList{"CMDREKLAMA", "LISTMAGAZYN1"};
+    QTest::newRow("editor") << "CMDFIRMA" << "1. EDYTOR PRODUKTÓW"
+                            << first + QStringList{"CMDREKLAMA", "COMPRODUKT", "COMKOLOR", "COMSTYL", "CMDDODAJ",
+                                                   "COMDODATKI", "COMJEANS"};
+    QTest::newRow("orders list") << "CMDFIRMA" << "6. ZAMÓWIENIA" << first + QStringList{"CMDREKLAMA", "LISTMENUZAM"};
+    QTest::newRow("firm name box") << "LBLNAZWAFIRMY" << "" << first + QStringList{"CMDREKLAMA", "TXTNAZWAFIRMY"};
+}
+
+void tst_MainWindowLayout::focusOrder()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, companyItem);
+    QFETCH(QStringList, order);
+    MainWindowView &m = game->main();
+    if (!companyItem.isEmpty())
+        QVERIFY(game->openCompanyItem(companyItem));
+    else if (!button.isEmpty())
+        QVERIFY(play::click(m.window()->findChild<QWidget *>(button)));
+    QVERIFY(play::tabTo(m.button("cmdsklep")));
+
+    QStringList walked;
+    for (int i = 0; i < order.size() + 1; ++i) {
+        walked << play::focusedControl(m.window());
+        play::key(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(walked, order + QStringList{"cmdsklep"});
+
+    // Shift+Tab walks the same way back.
+    QVERIFY(play::tabTo(m.button("cmdsklep")));
+    QStringList back;
+    for (int i = 0; i < order.size() + 1; ++i) {
+        back.prepend(play::focusedControl(m.window()));
+        play::key(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    QCOMPARE(back, order + QStringList{"cmdsklep"});
+}
+
+void tst_MainWindowLayout::enlarging()
+{
+    auto *w = qobject_cast<FormWindow *>(game->main().window());
+    const QImage photo(":/fabro/photograph.jpg");
+    QCOMPARE(photo.size(), QSize(790, 547));
+    QHash<QString, QRect> places;
+    for (QWidget *c : w->clientArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        places.insert(c->objectName(), c->geometry());
+
+    const int menuHeight = w->menuBar()->height();
+    w->resize(900, 700 + menuHeight);
+    QTRY_COMPARE(w->clientArea()->size(), QSize(900, 700));
+    for (QWidget *c : w->clientArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QCOMPARE(c->geometry(), places.value(c->objectName()));
+
+    const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto client = [&](int x, int y) { return QColor(shot.pixel(x, y + menuHeight)); };
+    auto near = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+    };
+    const QColor window = w->palette().color(QPalette::Window);
+    struct Point {
+        int x, y;
+        bool photo;
+    };
+    // Inside the photograph, also beyond the first 512 × 416 pixels; beyond
+    // it, the window's own colour.
+    for (const Point p : {Point{300, 200, true}, Point{600, 100, true}, Point{780, 500, true},
+                          Point{500, 540, true}, Point{850, 100, false}, Point{100, 600, false},
+                          Point{895, 695, false}}) {
+        const QColor expected = p.photo ? QColor(photo.pixel(p.x, p.y)) : window;
+        QVERIFY2(near(client(p.x, p.y), expected),
+                 qPrintable(QString("at %1,%2: %3, expected %4")
+                                .arg(p.x)
+                                .arg(p.y)
+                                .arg(client(p.x, p.y).name(), expected.name())));
+    }
+}
+
+QTEST_MAIN(tst_MainWindowLayout)
+#include "tst_mainwindowlayout.moc"
