@@ -1,7 +1,6 @@
 #include "gamerun.h"
 
 #include "playinput.h"
-#include "projectfabro2.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -9,10 +8,10 @@
 
 namespace fabro::test {
 
-GameRun::GameRun()
+GameRun::GameRun(ProgramBuilder build)
     : m_program(std::make_unique<Program>())
 {
-    buildPROJECTFABRO2(*m_program);
+    build(*m_program);
     m_program->start();
     m_main = std::make_unique<MainWindowView>(form("Form1"));
     if (!QTest::qWaitForWindowActive(m_main->window()))

@@ -4,6 +4,7 @@
 // its main window on screen and active.
 #include "mainwindowview.h"
 #include "program.h"
+#include "projectfabro2.h"
 
 #include <memory>
 
@@ -11,7 +12,8 @@ namespace fabro::test {
 
 class GameRun {
 public:
-    GameRun();
+    // A test may build the same windows with a hook of its own in one.
+    explicit GameRun(ProgramBuilder build = buildPROJECTFABRO2);
     ~GameRun();
     GameRun(const GameRun &) = delete;
     GameRun &operator=(const GameRun &) = delete;

@@ -41,6 +41,8 @@ private slots:
     void polishLetters();
     void typedTextWaitsForNextChoice_data();
     void typedTextWaitsForNextChoice();
+    void chosenAgainAfterTyping_data();
+    void chosenAgainAfterTyping();
     void clearedProductBox();
     void leavingKeepsChoices_data();
     void leavingKeepsChoices();
@@ -209,6 +211,31 @@ void tst_ProductEditor::typedTextWaitsForNextChoice()
     QVERIFY(play::chooseWithMouse(m().combo(nextBox), nextEntry));
     QCOMPARE(this->name(), name);
     QCOMPARE(style->currentText(), typed);
+}
+
+void tst_ProductEditor::chosenAgainAfterTyping_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("keyboard") << true;
+}
+
+void tst_ProductEditor::chosenAgainAfterTyping()
+{
+    QFETCH(bool, keyboard);
+    QVERIFY(game->openCompanyItem(Editor));
+    QComboBox *style = m().combo("COMSTYL");
+    QVERIFY(choose(style, "PROSTY", keyboard));
+    QCOMPARE(name(), "PROKOLPRODODJEA");
+    play::clearByKeyboard(style);
+    play::type(style, "ab");
+    QVERIFY(choose(m().combo("COMJEANS"), "TANI", keyboard));
+    QCOMPARE(name(), "PROKOLabDODTAN");
+    // The entry the box held before the typing, chosen again, replaces the
+    // typed text.
+    QVERIFY(choose(style, "PROSTY", keyboard));
+    QCOMPARE(style->currentText(), "PROSTY");
+    QCOMPARE(name(), "PROKOLPRODODTAN");
 }
 
 void tst_ProductEditor::clearedProductBox()

@@ -1,0 +1,391 @@
+// The order window, reached from the main window's orders list: it copies
+// the warehouse list when it is loaded, keeps what it shows while hidden,
+// and takes turns on the screen with the main window.
+#include "form.h"
+#include "orderwindowrun.h"
+#include "playinput.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace fabro;
+using namespace fabro::test;
+
+namespace {
+
+enum class Way { Mouse, Arrows, Digit };
+
+const QStringList Warehouse = {"1. SPODNIE", "2. KOSZULE", "3. JEANS", "4. DODATKI"};
+const QStringList TextBoxes = {"txttowzam", "txtilejest", "txtzamowic", "txtzapotrz", "TXTJEANSWMAG", "TXTJEANSZAMOWIC"};
+
+bool pick(QListWidget *list, const QString &item, Way way)
+{
+    switch (way) {
+    case Way::Mouse:
+        return play::pickWithMouse(list, item);
+    case Way::Arrows:
+        return play::pickWithKeyboard(list, item);
+    case Way::Digit:
+        return play::jumpWithKeyboard(list, item);
+    }
+    return false;
+}
+
+const char *wayName(Way way)
+{
+    return way == Way::Mouse ? "mouse" : way == Way::Arrows ? "arrows" : "digit";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class tst_OrderWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { game = std::make_unique<GameRun>(buildWatchedProgram); }
+    void cleanup() { game.reset(); }
+
+    void firstOpening_data();
+    void firstOpening();
+    void pickIntoProductField_data();
+    void pickIntoProductField();
+    void backAndReopen_data();
+    void backAndReopen();
+    void typedTextsSurvive_data();
+    void typedTextsSurvive();
+    void passiveControls_data();
+    void passiveControls();
+    void closeBoxUnloads_data();
+    void closeBoxUnloads();
+    void closingMainWindowEnds();
+
+private:
+    // Opens the orders list through the company menu.
+    bool openOrdersList() { return game->openCompanyItem("6. ZAMÓWIENIA"); }
+    bool order(const QString &line, Way way = Way::Mouse)
+    {
+        return pick(game->main().list("LISTMENUZAM"), line, way);
+    }
+    Form &orderForm() { return game->form("frmzamowienie"); }
+    QWidget *orderWindow() { return orderForm().window(); }
+    template<class T = QWidget>
+    T *orderControl(const QString &name)
+    {
+        T *w = orderWindow()->findChild<T *>(name);
+        if (!w)
+            qFatal("no %s in the order window", qPrintable(name));
+        return w;
+    }
+    QString topCaption() { return orderControl<QLabel>("lblnazwzam")->text(); }
+    QString productField() { return orderControl<QLineEdit>("txttowzam")->text(); }
+    QListWidget *warehouse() { return orderControl<QListWidget>("listwmagazynie"); }
+    QStringList entries()
+    {
+        QStringList all;
+        for (int i = 0; i < warehouse()->count(); ++i)
+            all << warehouse()->item(i)->text();
+        return all;
+    }
+    QString selected()
+    {
+        const QList<QListWidgetItem *> s = warehouse()->selectedItems();
+        return s.isEmpty() ? QString() : s.first()->text();
+    }
+    // Everything the order window shows.
+    QStringList orderState()
+    {
+        QStringList state{orderWindow()->windowTitle()};
+        for (QWidget *w : orderWindow()->findChildren<QWidget *>()) {
+            if (auto *l = qobject_cast<QLabel *>(w))
+                state << w->objectName() + ": " + l->text();
+            else if (auto *t = qobject_cast<QLineEdit *>(w))
+                state << w->objectName() + ": " + t->text();
+            else if (auto *b = qobject_cast<QPushButton *>(w))
+                state << w->objectName() + ": " + b->text();
+            if (!w->objectName().isEmpty() && w->isHidden())
+                state << w->objectName() + " hidden";
+        }
+        state << "entries: " + entries().join(", ") << "selected: " + selected();
+        return state;
+    }
+    // The one window on screen, or a note of what is wrong.
+    QString onScreen()
+    {
+        const QStringList shown = game->windowsShown();
+        return shown.size() == 1 ? shown.first() : "[" + shown.join(", ") + "]";
+    }
+
+    std::unique_ptr<GameRun> game;
+};
+
+void tst_OrderWindow::firstOpening_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<Way>("way");
+    for (Way way : {Way::Mouse, Way::Arrows, Way::Digit}) {
+        QTest::addRow("SPODNIE by %s", wayName(way)) << "1. SPODNIE" << "SPODNIE" << way;
+        QTest::addRow("KOSZULE by %s", wayName(way)) << "2. KOSZULE" << "KOSZULE" << way;
+    }
+}
+
+void tst_OrderWindow::firstOpening()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, caption);
+    QFETCH(Way, way);
+    MainWindowView &m = game->main();
+    QVERIFY(openOrdersList());
+    QVERIFY(!orderForm().isLoaded());
+    QCOMPARE(loadWatch().loads, 0);
+    const QStringList frame = m.frame();
+
+    QVERIFY(order(line, way));
+
+    QCOMPARE(onScreen(), "frmzamowienie");
+    QVERIFY(!m.window()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(orderWindow()));
+    QCOMPARE(orderWindow()->windowTitle(), "Zamówienie");
+    QCOMPARE(topCaption(), caption);
+    QCOMPARE(entries(), Warehouse);
+    QCOMPARE(selected(), QString());
+    QCOMPARE(productField(), "1. SPODNIE");
+
+    // The Load handler ran once, fully, before the caption was set and while
+    // the main window was still the one on screen; the stored caption was
+    // never painted.
+    QCOMPARE(loadWatch().loads, 1);
+    QCOMPARE(loadWatch().captionAtLoad, QStringList{"co zamawiam"});
+    QCOMPARE(loadWatch().shownAtLoad, QStringList{"Form1"});
+    QTRY_COMPARE(loadWatch().firstPainted, QStringList{caption});
+
+    // The main window, hidden, still has its orders list open with the pick.
+    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUZAM"});
+    QCOMPARE(m.list("LISTMENUZAM")->selectedItems().first()->text(), line);
+    QCOMPARE(m.frame(), frame);
+}
+
+void tst_OrderWindow::pickIntoProductField_data()
+{
+    QTest::addColumn<Way>("way");
+    for (Way way : {Way::Mouse, Way::Arrows, Way::Digit})
+        QTest::newRow(wayName(way)) << way;
+}
+
+void tst_OrderWindow::pickIntoProductField()
+{
+    QFETCH(Way, way);
+    QVERIFY(openOrdersList());
+    QVERIFY(order("1. SPODNIE"));
+    QVERIFY(pick(warehouse(), "3. JEANS", way));
+    QCOMPARE(productField(), "3. JEANS");
+    QCOMPARE(selected(), "3. JEANS");
+    if (way == Way::Digit)
+        return;
+    // Every entry in turn, and back to the first.
+    for (const char *entry : {"4. DODATKI", "2. KOSZULE", "1. SPODNIE"}) {
+        QVERIFY(pick(warehouse(), entry, way));
+        QCOMPARE(productField(), QString(entry));
+    }
+    QCOMPARE(entries(), Warehouse);
+    QCOMPARE(onScreen(), "frmzamowienie");
+    QCOMPARE(topCaption(), "SPODNIE");
+}
+
+void tst_OrderWindow::backAndReopen_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("keyboard") << true;
+}
+
+void tst_OrderWindow::backAndReopen()
+{
+    QFETCH(bool, keyboard);
+    MainWindowView &m = game->main();
+    QListWidget *orders = m.list("LISTMENUZAM");
+    QVERIFY(openOrdersList());
+    const QStringList frame = m.frame();
+    QVERIFY(order("1. SPODNIE"));
+    QWidget *first = orderWindow();
+    QVERIFY(play::pickWithMouse(warehouse(), "3. JEANS"));
+
+    QPushButton *back = orderControl<QPushButton>("CMDWROC");
+    QVERIFY(keyboard ? play::pressWithKeyboard(back) : play::click(back));
+    QCOMPARE(onScreen(), "Form1");
+    QVERIFY(orderForm().isLoaded());
+    // The main window as it was left: the orders list open with the pick.
+    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUZAM"});
+    QCOMPARE(orders->selectedItems().first()->text(), "1. SPODNIE");
+    QCOMPARE(m.frame(), frame);
+
+    QVERIFY(order("2. KOSZULE", keyboard ? Way::Arrows : Way::Mouse));
+    QCOMPARE(onScreen(), "frmzamowienie");
+    QCOMPARE(orderWindow(), first);
+    QCOMPARE(topCaption(), "KOSZULE");
+    QCOMPARE(entries(), Warehouse);
+    QCOMPARE(selected(), "3. JEANS");
+    QCOMPARE(productField(), "3. JEANS");
+    QCOMPARE(loadWatch().loads, 1);
+
+    QVERIFY(keyboard ? play::pressWithKeyboard(back) : play::click(back));
+    QCOMPARE(onScreen(), "Form1");
+    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUZAM"});
+    QCOMPARE(orders->selectedItems().first()->text(), "2. KOSZULE");
+
+    // Trousers again: only the caption changes.
+    QVERIFY(order("1. SPODNIE", keyboard ? Way::Arrows : Way::Mouse));
+    QCOMPARE(onScreen(), "frmzamowienie");
+    QCOMPARE(orderWindow(), first);
+    QCOMPARE(topCaption(), "SPODNIE");
+    QCOMPARE(entries(), Warehouse);
+    QCOMPARE(loadWatch().loads, 1);
+
+    // Leaving the orders list on the main window does not touch the order
+    // window; the company menu opens the list again.
+    QVERIFY(play::click(back));
+    QVERIFY(play::click(m.button("cmdsklep")));
+    QVERIFY(openOrdersList());
+    QCOMPARE(orders->selectedItems().first()->text(), "1. SPODNIE");
+    QVERIFY(order("2. KOSZULE"));
+    QCOMPARE(topCaption(), "KOSZULE");
+    QCOMPARE(productField(), "3. JEANS");
+    QCOMPARE(loadWatch().loads, 1);
+}
+
+void tst_OrderWindow::typedTextsSurvive_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    for (const QString &box : TextBoxes)
+        QTest::newRow(qPrintable(box)) << box << "12 szt. ŻÓŁTE";
+}
+
+void tst_OrderWindow::typedTextsSurvive()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QVERIFY(openOrdersList());
+    QVERIFY(order("1. SPODNIE"));
+    QLineEdit *edit = orderControl<QLineEdit>(box);
+    play::clearByKeyboard(edit);
+    play::type(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(play::click(orderControl<QPushButton>("CMDWROC")));
+    QCOMPARE(onScreen(), "Form1");
+    QVERIFY(order("2. KOSZULE"));
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(play::click(orderControl<QPushButton>("CMDWROC")));
+    QVERIFY(order("1. SPODNIE"));
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(loadWatch().loads, 1);
+}
+
+void tst_OrderWindow::passiveControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("keyboard");
+    for (const char *b : {"CMDDODAJDOLISTY", "Command1"}) {
+        QTest::addRow("%s by mouse", b) << QString(b) << false;
+        QTest::addRow("%s by keyboard", b) << QString(b) << true;
+    }
+    for (const char *l : {"lblnazwzam", "Label1", "Label2", "Label3", "Label4", "LBLZAMJEANSKOLOR", "Label5",
+                          "LBLTYPDODATKI"})
+        QTest::newRow(l) << QString(l) << false;
+}
+
+void tst_OrderWindow::passiveControls()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, keyboard);
+    QVERIFY(openOrdersList());
+    QVERIFY(order("2. KOSZULE"));
+    QVERIFY(play::pickWithMouse(warehouse(), "4. DODATKI"));
+    play::type(orderControl<QLineEdit>("txtzamowic"), " 7");
+    const QStringList state = orderState();
+    const QStringList mainSelections = game->main().selections();
+    QWidget *w = orderControl(control);
+    QVERIFY(keyboard ? play::pressWithKeyboard(w) : play::click(w));
+    QCOMPARE(orderState(), state);
+    QCOMPARE(game->main().selections(), mainSelections);
+    QCOMPARE(onScreen(), "frmzamowienie");
+    QCOMPARE(loadWatch().loads, 1);
+}
+
+void tst_OrderWindow::closeBoxUnloads_data()
+{
+    QTest::addColumn<QString>("reopen");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("same line again") << "1. SPODNIE" << "SPODNIE";
+    QTest::newRow("other line") << "2. KOSZULE" << "KOSZULE";
+}
+
+void tst_OrderWindow::closeBoxUnloads()
+{
+    QFETCH(QString, reopen);
+    QFETCH(QString, caption);
+    MainWindowView &m = game->main();
+    QVERIFY(openOrdersList());
+    const QStringList frame = m.frame();
+    QVERIFY(order("1. SPODNIE"));
+    QVERIFY(play::pickWithMouse(warehouse(), "3. JEANS"));
+    play::type(orderControl<QLineEdit>("txtilejest"), "99");
+    const QStringList stored = [&] {
+        QStringList s;
+        for (const QString &b : TextBoxes.mid(1))
+            s << orderControl<QLineEdit>(b)->text();
+        return s;
+    }();
+    QVERIFY(stored.first().endsWith("99"));
+    QSignalSpy ended(&game->program(), &Program::finished);
+
+    QVERIFY(orderWindow()->close());
+    QVERIFY(!orderForm().isLoaded());
+    QCOMPARE(onScreen(), "Form1");
+    QVERIFY(m.window()->isVisible());
+    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUZAM"});
+    QCOMPARE(m.list("LISTMENUZAM")->selectedItems().first()->text(), "1. SPODNIE");
+    QCOMPARE(m.frame(), frame);
+    QCOMPARE(ended.size(), 0);
+
+    // The next opening loads the window afresh.
+    QVERIFY(order(reopen));
+    QCOMPARE(onScreen(), "frmzamowienie");
+    QCOMPARE(loadWatch().loads, 2);
+    QCOMPARE(loadWatch().captionAtLoad, (QStringList{"co zamawiam", "co zamawiam"}));
+    QCOMPARE(topCaption(), caption);
+    QVERIFY(QTest::qWaitForWindowExposed(orderWindow()));
+    QTRY_COMPARE(loadWatch().firstPainted, (QStringList{"SPODNIE", caption}));
+    QCOMPARE(entries(), Warehouse);
+    QCOMPARE(selected(), QString());
+    QCOMPARE(productField(), "1. SPODNIE");
+    QCOMPARE(orderControl<QLineEdit>("txtilejest")->text(), "jest");
+    QCOMPARE(orderControl<QLineEdit>("txtzamowic")->text(), "ilezamowic");
+    QCOMPARE(orderControl<QLineEdit>("txtzapotrz")->text(), "Text1");
+    QCOMPARE(orderControl<QLineEdit>("TXTJEANSWMAG")->text(), "TXTWMAGJEANS");
+    QCOMPARE(orderControl<QLineEdit>("TXTJEANSZAMOWIC")->text(), "TXTILEZAM");
+    QCOMPARE(ended.size(), 0);
+}
+
+void tst_OrderWindow::closingMainWindowEnds()
+{
+    QVERIFY(openOrdersList());
+    QVERIFY(order("1. SPODNIE"));
+    QVERIFY(play::click(orderControl<QPushButton>("CMDWROC")));
+    QVERIFY(orderForm().isLoaded());
+    QSignalSpy ended(&game->program(), &Program::finished);
+    QVERIFY(game->main().window()->close());
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(game->program().hasEnded());
+    for (Form *f : game->program().forms())
+        QVERIFY2(!f->isLoaded(), qPrintable(f->name()));
+    QCOMPARE(game->windowsShown(), QStringList());
+}
+
+QTEST_MAIN(tst_OrderWindow)
+#include "tst_orderwindow.moc"

@@ -1,0 +1,199 @@
+// The order window as it first opens: every control where the game puts
+// it, with its font, colours, texts and focus order.
+#include "form.h"
+#include "formwindow.h"
+#include "orderwindowrun.h"
+#include "playinput.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using namespace fabro;
+using namespace fabro::test;
+
+namespace {
+
+const QColor LightBlue(192, 192, 255);
+const Qt::Alignment C = Qt::AlignHCenter, R = Qt::AlignRight, None = {};
+
+struct Expected {
+    const char *name;
+    const char *kind;
+    QString text;  // after the window opened for trousers
+    int left, top, width, height;
+    double points;
+    bool bold;
+    bool lightBlue;  // otherwise the system button face for labels, the kind's own look for the rest
+    Qt::Alignment align;
+};
+
+// In the order of the tab index.
+const QList<Expected> &controls()
+{
+    static const QList<Expected> all = {
+        {"lblnazwzam", "label", "SPODNIE", 480, 120, 4215, 615, 24, true, false, C},
+        {"listwmagazynie", "list", "", 360, 1320, 5295, 2460, 12, false, true, None},
+        {"txttowzam", "text", "1. SPODNIE", 5760, 1320, 4095, 495, 13.5, true, true, None},
+        {"txtilejest", "text", "jest", 7920, 1920, 1935, 285, 8.25, false, true, None},
+        {"txtzamowic", "text", "ilezamowic", 7920, 2880, 1935, 285, 8.25, true, true, None},
+        {"txtzapotrz", "text", "Text1", 5760, 2880, 2055, 285, 8.25, false, true, None},
+        {"Label1", "label", "W MAGAZYNIE: ", 5760, 1920, 2055, 255, 9.75, true, false, R},
+        {"Label2", "label", "OBLICZONE ZAPOTRZEBOWANIE", 5760, 2280, 2055, 495, 8.25, true, false, C},
+        {"Label3", "label", "TYLE ZAMÓWIĆ  ", 8160, 2280, 1335, 495, 9.75, true, false, C},
+        {"CMDDODAJDOLISTY", "button", "DODAJ DO LISTY", 5760, 3240, 4095, 495, 12, true, false, None},
+        {"CMDWROC", "button", "WRÓĆ", 6120, 120, 3495, 1095, 24, true, false, None},
+        {"Label4", "label", "JEANS", 120, 4080, 1215, 255, 12, false, true, R},
+        {"LBLZAMJEANSKOLOR", "label", "JEANSKOLOR", 1560, 4080, 2775, 255, 12, false, true, C},
+        {"TXTJEANSWMAG", "text", "TXTWMAGJEANS", 4560, 4080, 2055, 285, 8.25, false, true, None},
+        {"TXTJEANSZAMOWIC", "text", "TXTILEZAM", 6720, 4080, 1935, 285, 8.25, false, true, None},
+        {"Command1", "button", "DO LISTY", 8760, 3960, 1095, 375, 8.25, false, false, None},
+        {"Label5", "label", "DODATKI", 120, 4560, 1215, 255, 12, false, true, R},
+        {"LBLTYPDODATKI", "label", "LBLTYPDODATKI", 1560, 4560, 2775, 255, 12, false, true, C},
+    };
+    return all;
+}
+
+} // namespace
+
+class tst_OrderWindowLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { game.reset(); }
+
+    void window();
+    void everyControlDeclared();
+    void control_data();
+    void control();
+    void focusOrder();
+    void enlarging();
+
+private:
+    FormWindow *order() { return static_cast<FormWindow *>(game->form("frmzamowienie").window()); }
+    std::unique_ptr<GameRun> game;
+};
+
+void tst_OrderWindowLayout::init()
+{
+    game = std::make_unique<GameRun>(buildWatchedProgram);
+    QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
+    QVERIFY(play::pickWithMouse(game->main().list("LISTMENUZAM"), "1. SPODNIE"));
+    QVERIFY(QTest::qWaitForWindowActive(order()));
+}
+
+void tst_OrderWindowLayout::window()
+{
+    FormWindow *w = order();
+    QCOMPARE(w->windowTitle(), "Zamówienie");
+    QCOMPARE(w->clientArea()->size(), QSize(662, 503));
+    QCOMPARE(w->clientArea()->mapTo(w, QPoint(0, 0)), QPoint(0, 0));
+    QVERIFY(!w->findChild<QMenuBar *>() || !w->findChild<QMenuBar *>()->isVisible());
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(qAbs(w->font().pointSizeF() - 8.25) < 0.01);
+    QVERIFY(!w->font().bold());
+}
+
+void tst_OrderWindowLayout::everyControlDeclared()
+{
+    QStringList expected;
+    for (const Expected &e : controls())
+        expected << e.name;
+    QStringList actual;
+    for (QWidget *c : order()->clientArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        actual << c->objectName();
+    expected.sort();
+    actual.sort();
+    QCOMPARE(actual, expected);
+}
+
+void tst_OrderWindowLayout::control_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < controls().size(); ++i)
+        QTest::newRow(controls()[i].name) << i;
+}
+
+void tst_OrderWindowLayout::control()
+{
+    QFETCH(int, row);
+    const Expected &e = controls()[row];
+    QWidget *w = order()->findChild<QWidget *>(e.name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), order()->clientArea());
+    QCOMPARE(w->geometry(), QRect(e.left / 15, e.top / 15, e.width / 15, e.height / 15));
+    QVERIFY(w->isVisible());
+    QVERIFY2(qAbs(w->font().pointSizeF() - e.points) < 0.01, qPrintable(QString::number(w->font().pointSizeF())));
+    QCOMPARE(w->font().bold(), e.bold);
+    QVERIFY(!w->font().italic());
+
+    const QString kind = e.kind;
+    const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Button);
+    if (kind == "label") {
+        auto *l = qobject_cast<QLabel *>(w);
+        QVERIFY(l);
+        QCOMPARE(l->text(), e.text);
+        QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, e.align);
+        QVERIFY(l->autoFillBackground());
+        QCOMPARE(l->palette().color(l->backgroundRole()), e.lightBlue ? LightBlue : face);
+        QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+    } else if (kind == "text") {
+        auto *t = qobject_cast<QLineEdit *>(w);
+        QVERIFY(t);
+        QCOMPARE(t->text(), e.text);
+        QVERIFY(!t->isReadOnly());
+        QCOMPARE(t->palette().color(QPalette::Base), LightBlue);
+    } else if (kind == "list") {
+        auto *l = qobject_cast<QListWidget *>(w);
+        QVERIFY(l);
+        QCOMPARE(l->palette().color(QPalette::Base), LightBlue);
+        QCOMPARE(l->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(l->count(), 4);
+    } else if (kind == "button") {
+        auto *b = qobject_cast<QPushButton *>(w);
+        QVERIFY(b);
+        QCOMPARE(b->text(), e.text);
+    } else {
+        QFAIL("unknown kind");
+    }
+}
+
+void tst_OrderWindowLayout::focusOrder()
+{
+    // Labels take no focus; the rest follow their tab index, from the list.
+    QStringList order;
+    for (const Expected &e : controls()) {
+        if (QString(e.kind) != "label")
+            order << e.name;
+    }
+    QCOMPARE(play::focusedControl(this->order()), "listwmagazynie");
+    // The focus frame alone picks nothing.
+    QVERIFY(this->order()->findChild<QListWidget *>("listwmagazynie")->selectedItems().isEmpty());
+    QStringList walked;
+    for (int i = 0; i < order.size() + 1; ++i) {
+        walked << play::focusedControl(this->order());
+        play::key(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(walked, order + QStringList{"listwmagazynie"});
+}
+
+void tst_OrderWindowLayout::enlarging()
+{
+    FormWindow *w = order();
+    QHash<QString, QRect> places;
+    for (QWidget *c : w->clientArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        places.insert(c->objectName(), c->geometry());
+    w->resize(900, 700);
+    QTRY_COMPARE(w->clientArea()->size(), QSize(900, 700));
+    for (QWidget *c : w->clientArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QCOMPARE(c->geometry(), places.value(c->objectName()));
+}
+
+QTEST_MAIN(tst_OrderWindowLayout)
+#include "tst_orderwindowlayout.moc"
