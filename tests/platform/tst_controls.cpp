@@ -239,12 +239,26 @@ private slots:
     {
         Timer &t = m_form->timer("tmrTick");
         QVERIFY(!t.isRunning());
+        QSignalSpy ticks(&t, &Timer::Tick);
         t.setInterval(1);
         QVERIFY(t.isRunning());
-        QSignalSpy ticks(&t, &Timer::Tick);
         QVERIFY(ticks.wait(1000));
         t.setInterval(0);
         QVERIFY(!t.isRunning());
+    }
+
+    void timerWithNoOneListeningDoesNotWakeTheProgram()
+    {
+        Timer &t = m_form->timer("tmrTick");
+        t.setInterval(1);
+        QVERIFY(t.isRunning());
+        QCOMPARE(t.interval(), 1);
+        QTimer *clock = t.findChild<QTimer *>();
+        QVERIFY(clock);
+        QVERIFY(!clock->isActive());
+        QSignalSpy ticks(&t, &Timer::Tick);
+        QTRY_VERIFY(clock->isActive());
+        QVERIFY(ticks.wait(1000));
     }
 
     void progressBarHasNoText()
