@@ -56,10 +56,11 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
 
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
-    QListWidget::mousePressEvent(event);
     m_pickedOnPress = -1;
+    // Only the left button picks; the others would select without a Click.
     if (event->button() != Qt::LeftButton)
         return;
+    QListWidget::mousePressEvent(event);
     const QListWidgetItem *under = itemAt(event->position().toPoint());
     if (under && under->isSelected()) {
         m_pickedOnPress = row(under);

@@ -57,6 +57,8 @@ private slots:
     void oneClickRunsOneProcedure();
     void anotherPickAfterFirma();
     void clickBesideItemsRunsNothing();
+    void otherButtonsPickNothing_data();
+    void otherButtonsPickNothing();
 
 private:
     std::unique_ptr<GameRun> game;
@@ -171,6 +173,31 @@ void tst_CompanyMenu::clickBesideItemsRunsNothing()
     QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, below);
     QCOMPARE(m.shownGroups(), QStringList{"LISTMENUFIRMA"});
     QVERIFY(menu->selectedItems().isEmpty());
+}
+
+void tst_CompanyMenu::otherButtonsPickNothing_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+// Only the left button picks: a right or middle click neither runs an
+// action nor moves the selection away from the last pick.
+void tst_CompanyMenu::otherButtonsPickNothing()
+{
+    QFETCH(Qt::MouseButton, button);
+    MainWindowView &m = game->main();
+    QListWidget *menu = m.list("LISTMENUFIRMA");
+    QVERIFY(game->openCompanyItem("3. ZATRUDNIENIE"));
+    QVERIFY(play::click(m.button("CMDFIRMA")));
+    for (const char *item : {"2. MAGAZYN", "6. ZAMÓWIENIA", "3. ZATRUDNIENIE"}) {
+        QListWidgetItem *it = menu->findItems(item, Qt::MatchExactly).first();
+        QTest::mouseClick(menu->viewport(), button, {}, menu->visualItemRect(it).center());
+        QCOMPARE(m.shownGroups(), QStringList{"LISTMENUFIRMA"});
+        QCOMPARE(menu->selectedItems().size(), 1);
+        QCOMPARE(menu->selectedItems().first()->text(), "3. ZATRUDNIENIE");
+    }
 }
 
 QTEST_MAIN(tst_CompanyMenu)

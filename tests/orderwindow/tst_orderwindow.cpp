@@ -185,6 +185,13 @@ void tst_OrderWindow::pickIntoProductField()
     QVERIFY(pick(warehouse(), "3. JEANS", way));
     QCOMPARE(productField(), "3. JEANS");
     QCOMPARE(selected(), "3. JEANS");
+    // A right or middle click picks nothing.
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QListWidgetItem *other = warehouse()->item(3);
+        QTest::mouseClick(warehouse()->viewport(), button, {}, warehouse()->visualItemRect(other).center());
+        QCOMPARE(selected(), "3. JEANS");
+        QCOMPARE(productField(), "3. JEANS");
+    }
     if (way == Way::Digit)
         return;
     // Every entry in turn, and back to the first.
