@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -63,6 +64,8 @@ private slots:
     void closeBoxUnloads_data();
     void closeBoxUnloads();
     void closingMainWindowEnds();
+    void turnsOnScreen_data();
+    void turnsOnScreen();
 
 private:
     // Opens the orders list through the company menu.
@@ -392,6 +395,72 @@ void tst_OrderWindow::closingMainWindowEnds()
     for (Form *f : game->program().forms())
         QVERIFY2(!f->isLoaded(), qPrintable(f->name()));
     QCOMPARE(game->windowsShown(), QStringList());
+}
+
+void tst_OrderWindow::turnsOnScreen_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {7u, 1250u, 20060201u})
+        QTest::newRow(qPrintable(QString::number(seed))) << seed;
+}
+
+// A seeded random walk through both windows: exactly one is on screen after
+// every step, and the order window loads once per opening after a close.
+void tst_OrderWindow::turnsOnScreen()
+{
+    QFETCH(quint32, seed);
+    MainWindowView &m = game->main();
+    const QStringList frame = m.frame();
+    QRandomGenerator random(seed);
+    QStringList done;
+    int expectedLoads = 0;
+    QString line;
+    for (int step = 0; step < 200; ++step) {
+        const int dice = int(random.bounded(10));
+        if (orderForm().isShown()) {
+            if (dice < 6) {
+                done << "WRÓĆ";
+                QVERIFY(play::click(orderControl<QPushButton>("CMDWROC")));
+            } else if (dice < 8) {
+                done << "close box";
+                QVERIFY(orderWindow()->close());
+            } else {
+                const QString entry = Warehouse[int(random.bounded(Warehouse.size()))];
+                done << "pick " + entry;
+                QVERIFY(play::pickWithMouse(warehouse(), entry));
+                QCOMPARE(productField(), entry);
+            }
+        } else if (m.shown("LISTMENUZAM") && dice < 6) {
+            const bool shirts = random.bounded(2) == 1;
+            const QString item = shirts ? "2. KOSZULE" : "1. SPODNIE";
+            done << item;
+            if (!orderForm().isLoaded())
+                ++expectedLoads;
+            QVERIFY(order(item));
+            line = shirts ? "KOSZULE" : "SPODNIE";
+        } else if (dice < 8) {
+            done << "6. ZAMÓWIENIA";
+            QVERIFY(openOrdersList());
+        } else {
+            const QString button = MainWindowView::categoryButtons()[int(random.bounded(5))];
+            done << button;
+            QVERIFY(play::click(m.button(button)));
+        }
+        const QString why = done.mid(qMax(0, done.size() - 6)).join("; ");
+        const QStringList shown = game->windowsShown();
+        QVERIFY2(shown.size() == 1, qPrintable(shown.join(",") + " after " + why));
+        QVERIFY2(m.workingAreaFault().isEmpty(), qPrintable(m.workingAreaFault() + " after " + why));
+        QVERIFY2(m.frame() == frame, qPrintable(why));
+        QVERIFY2(loadWatch().loads == expectedLoads, qPrintable(why));
+        if (shown.first() == "frmzamowienie") {
+            QVERIFY2(topCaption() == line, qPrintable(why));
+            QVERIFY2(entries() == Warehouse, qPrintable(why));
+            QVERIFY2(m.shownGroups() == QStringList{"LISTMENUZAM"}, qPrintable(why));
+        }
+    }
+    // The walk went through closes and fresh loads.
+    QVERIFY(expectedLoads > 2);
+    QCOMPARE(loadWatch().captionAtLoad, QStringList(expectedLoads, "co zamawiam"));
 }
 
 QTEST_MAIN(tst_OrderWindow)
