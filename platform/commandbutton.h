@@ -19,6 +19,9 @@ public:
 signals:
     void Click(int index);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     int m_index = -1;
 };

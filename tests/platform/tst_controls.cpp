@@ -113,6 +113,15 @@ private slots:
         QCOMPARE(b.accessibleName(), QString("DALEJ"));
     }
 
+    void buttonPressedWithEnter()
+    {
+        CommandButton &b = m_form->button("cmdGo");
+        QSignalSpy clicks(&b, &CommandButton::Click);
+        b.setFocus();
+        QTest::keyClick(&b, Qt::Key_Return);
+        QTRY_COMPARE(clicks.count(), 1);
+    }
+
     void textBoxDoubleClick()
     {
         TextBox &t = m_form->textBox("txtName");
