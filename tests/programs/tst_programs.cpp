@@ -105,6 +105,25 @@ private slots:
         QCOMPARE(widget<ComboBox>(main, "COMKOLOR")->text(), QString("ŻÓŁTY"));
     }
 
+    // A screen reader says what each control is: its caption, or a Polish
+    // name for controls without one, never the name the code uses.
+    void everyControlHasASpokenName_data() { addProgramColumn(); }
+    void everyControlHasASpokenName()
+    {
+        startProgram();
+        for (Form *form : m_program->forms()) {
+            for (const ControlSpec &c : form->spec().controls) {
+                auto *w = form->window()->findChild<QWidget *>(c.name);
+                if (!w)
+                    continue;
+                const QString spoken = w->accessibleName();
+                QVERIFY2(!spoken.isEmpty() && (spoken != c.name || spoken == c.text),
+                         qPrintable(form->name() + "." + c.name));
+            }
+        }
+        QCOMPARE(widget(m_program->startupForm(), "LISTMENUFIRMA")->accessibleName(), QString("Menu firmy"));
+    }
+
     void closingTheMainWindowEndsTheProgram_data() { addProgramColumn(); }
     void closingTheMainWindowEndsTheProgram()
     {
