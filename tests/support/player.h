@@ -24,6 +24,21 @@ inline void click(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+// A double click as the system delivers it: press, release, then the second
+// press as a double-click event, and its release.
+inline void doubleClick(QWidget *w, QPoint at)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+}
+
+inline void doubleClick(QWidget *w)
+{
+    doubleClick(w, w->rect().center());
+}
+
 // Clicks the list's item with that text; false when the list has none.
 inline bool pick(ListBox *list, const QString &text)
 {

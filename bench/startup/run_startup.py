@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""Start-up benchmark of the four programs against a plain Qt window.
+
+Under a private X server (Xvfb), each program is started again and again,
+in alternation with the plain Qt window of the same shape (bench_plainwindow),
+and timed from its launch to the mapping of its first top-level window titled
+"FABRO"; the window is then closed through its close box and the program's
+peak memory (its largest resident set, as the kernel reports it at its exit)
+is read. Prints the medians and each program's ratio to the plain window.
+
+    run_startup.py [--build DIR] [--runs N] [--use-display]
+
+--build        the build tree (default: build, next to this repository's top)
+--runs         runs of each program (default 15; the plain window runs once
+               before each program, so it gets four times as many)
+--use-display  use $DISPLAY instead of starting Xvfb
+
+Needs python3, Xvfb and libX11 only. Exit status 0 when every program ran;
+the targets are printed, not enforced.
+"""
+
+import argparse
+import ctypes
+import ctypes.util
+import os
+import select
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAMS = ["PROJECTFABRO2", "fabro2", "PROJECTFABRO", "FABRO"]
+PLAIN = "plain Qt window"
+TITLE = b"FABRO"
+
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+MAP_NOTIFY = 19
+CLIENT_MESSAGE = 33
+ANY_PROPERTY_TYPE = 0
+
+Window = ctypes.c_ulong
+Atom = ctypes.c_ulong
+
+
+class XMapEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", Window), ("window", Window),
+                ("override_redirect", ctypes.c_int)]
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", Window), ("message_type", Atom),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xmap", XMapEvent), ("xclient", XClientMessageEvent),
+                ("pad", ctypes.c_long * 24)]
+
+
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+@ERROR_HANDLER
+def ignore_x_error(_display, _event):
+    # A window may go away between its event and our look at it.
+    return 0
+
+
+class X:
+    """The few Xlib calls the benchmark needs: top-level map events on the
+    root window, a window's title, and the close box's message."""
+
+    def __init__(self, display):
+        x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        p = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XOpenDisplay.restype = p
+        x.XDefaultRootWindow.argtypes = [p]
+        x.XDefaultRootWindow.restype = Window
+        x.XSelectInput.argtypes = [p, Window, ctypes.c_long]
+        x.XConnectionNumber.argtypes = [p]
+        x.XPending.argtypes = [p]
+        x.XNextEvent.argtypes = [p, ctypes.POINTER(XEvent)]
+        x.XFlush.argtypes = [p]
+        x.XSync.argtypes = [p, ctypes.c_int]
+        x.XInternAtom.argtypes = [p, ctypes.c_char_p, ctypes.c_int]
+        x.XInternAtom.restype = Atom
+        x.XGetWindowProperty.argtypes = [
+            p, Window, Atom, ctypes.c_long, ctypes.c_long, ctypes.c_int, Atom, ctypes.POINTER(Atom),
+            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_void_p)]
+        x.XFree.argtypes = [p]
+        x.XSendEvent.argtypes = [p, Window, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+        x.XSetErrorHandler.argtypes = [ERROR_HANDLER]
+        x.XSetErrorHandler.restype = p
+        x.XSetErrorHandler(ignore_x_error)
+        self.x = x
+        self.dpy = x.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise SystemExit("run_startup: cannot open display %s" % display)
+        self.root = x.XDefaultRootWindow(self.dpy)
+        x.XSelectInput(self.dpy, self.root, SUBSTRUCTURE_NOTIFY_MASK)
+        x.XSync(self.dpy, 0)
+        self.fd = x.XConnectionNumber(self.dpy)
+
+    def atom(self, name):
+        return self.x.XInternAtom(self.dpy, name, 0)
+
+    def title(self, window):
+        for name in (b"_NET_WM_NAME", b"WM_NAME"):
+            kind, fmt, count, after, data = Atom(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+            if self.x.XGetWindowProperty(self.dpy, window, self.atom(name), 0, 1024, 0, ANY_PROPERTY_TYPE,
+                                         ctypes.byref(kind), ctypes.byref(fmt), ctypes.byref(count),
+                                         ctypes.byref(after), ctypes.byref(data)) == 0 and data.value:
+                text = ctypes.string_at(data.value, count.value)
+                self.x.XFree(data)
+                if fmt.value == 8:
+                    return text
+        return None
+
+    def drain(self):
+        event = XEvent()
+        while self.x.XPending(self.dpy):
+            self.x.XNextEvent(self.dpy, ctypes.byref(event))
+
+    def wait_for_map(self, deadline):
+        """The next top-level window mapped with our title, or None."""
+        event = XEvent()
+        while True:
+            while self.x.XPending(self.dpy):
+                self.x.XNextEvent(self.dpy, ctypes.byref(event))
+                if event.type == MAP_NOTIFY and not event.xmap.override_redirect:
+                    window = event.xmap.window
+                    if self.title(window) == TITLE:
+                        return window
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return None
+            select.select([self.fd], [], [], left)
+
+    def close(self, window):
+        event = XEvent()
+        event.xclient.type = CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = self.atom(b"WM_PROTOCOLS")
+        event.xclient.format = 32
+        event.xclient.data[0] = self.atom(b"WM_DELETE_WINDOW")
+        self.x.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(event))
+        self.x.XFlush(self.dpy)
+
+
+def start_xvfb(work):
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                             "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    deadline = time.monotonic() + 10
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([read], [], [], 0.5)
+        if ready:
+            chunk = os.read(read, 16)
+            if not chunk:
+                break
+            number += chunk
+    os.close(read)
+    if not number.strip():
+        xvfb.kill()
+        raise SystemExit("run_startup: could not start Xvfb")
+    return xvfb, ":" + number.decode().strip()
+
+
+def run_once(x, program, env):
+    """Seconds from launch to the window being mapped, and peak memory in KiB."""
+    x.drain()
+    started = time.perf_counter()
+    child = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = x.wait_for_map(time.monotonic() + 30)
+    mapped = time.perf_counter()
+    if window is None:
+        child.kill()
+        child.wait()
+        raise SystemExit("run_startup: %s showed no window titled FABRO" % program)
+    x.close(window)
+    deadline = time.monotonic() + 10
+    while True:
+        pid, status, usage = os.wait4(child.pid, os.WNOHANG)
+        if pid:
+            child.returncode = os.waitstatus_to_exitcode(status)
+            break
+        if time.monotonic() > deadline:
+            child.kill()
+            _, status, usage = os.wait4(child.pid, 0)
+            child.returncode = -9
+            break
+        time.sleep(0.005)
+    if child.returncode != 0:
+        raise SystemExit("run_startup: %s ended with status %d" % (program, child.returncode))
+    return mapped - started, usage.ru_maxrss
+
+
+def main():
+    top = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(top, "build"))
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--use-display", action="store_true")
+    args = parser.parse_args()
+
+    paths = {PLAIN: os.path.join(args.build, "bench", "startup", "bench_plainwindow")}
+    for name in PROGRAMS:
+        paths[name] = os.path.join(args.build, "apps", name, name)
+    for name, path in paths.items():
+        if not os.access(path, os.X_OK):
+            raise SystemExit("run_startup: %s is not built (%s)" % (name, path))
+
+    with tempfile.TemporaryDirectory(prefix="fabro-startup.") as work:
+        xvfb = None
+        if args.use_display:
+            display = os.environ.get("DISPLAY", "")
+        else:
+            xvfb, display = start_xvfb(work)
+        try:
+            env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=work)
+            env.pop("WAYLAND_DISPLAY", None)
+            x = X(display)
+            times = {name: [] for name in paths}
+            memory = {name: [] for name in paths}
+            # One round unmeasured: the first start reads fonts and libraries
+            # from disk for everyone after it.
+            for name in PROGRAMS:
+                run_once(x, paths[PLAIN], env)
+                run_once(x, paths[name], env)
+            for run in range(args.runs):
+                # The order of the programs turns each round, so that none
+                # always follows the same one.
+                order = PROGRAMS[run % len(PROGRAMS):] + PROGRAMS[:run % len(PROGRAMS)]
+                for name in order:
+                    for who in (PLAIN, name):
+                        seconds, peak = run_once(x, paths[who], env)
+                        times[who].append(seconds * 1000)
+                        memory[who].append(peak / 1024)
+        finally:
+            if xvfb:
+                xvfb.terminate()
+                xvfb.wait()
+
+    plain_time = statistics.median(times[PLAIN])
+    plain_memory = statistics.median(memory[PLAIN])
+    print("Start-up to the first mapped window and peak memory, median of %d runs each, "
+          "alternating with the plain window (%d runs)" % (args.runs, len(times[PLAIN])))
+    print("%-16s %10s %7s %12s %10s" % ("program", "start-up", "ratio", "peak memory", "more"))
+    print("%-16s %7.1f ms %7s %9.1f MB %10s" % (PLAIN, plain_time, "", plain_memory, ""))
+    for name in PROGRAMS:
+        t = statistics.median(times[name])
+        m = statistics.median(memory[name])
+        ratio = t / plain_time
+        verdict = "at or under the plain window" if ratio <= 1.0 else "within 1.15x" if ratio <= 1.15 else "OVER 1.15x"
+        verdict += "; memory " + ("within 8 MB" if m - plain_memory <= 8 else "OVER 8 MB")
+        print("%-16s %7.1f ms %6.2fx %9.1f MB %+7.1f MB   %s" % (name, t, ratio, m, m - plain_memory, verdict))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

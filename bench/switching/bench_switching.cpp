@@ -1,0 +1,137 @@
+// How long a switch between the main window and the order or file window
+// takes in one process: the player's click or menu choice, then the event
+// loop's run of everything it posted (the painting of the window shown
+// included). 1,000 round trips each way; a window already loaded and hidden
+// is the usual case, and a window loaded afresh after its close box the
+// other one. Median, 95th percentile, worst and mean per switch.
+//
+//   bench_switching [round trips]
+//
+// On the offscreen platform unless QT_QPA_PLATFORM says otherwise (run it
+// under Xvfb with QT_QPA_PLATFORM=xcb for a real X server).
+#include "player.h"
+#include "projectfabro2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+using namespace fabro;
+using namespace fabro::test;
+
+namespace {
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One switch, timed from the player's action to the end of what it posted.
+double timed(const std::function<void()> &action)
+{
+    QElapsedTimer t;
+    t.start();
+    action();
+    QCoreApplication::processEvents();
+    return t.nsecsElapsed() / 1e6;
+}
+
+void report(const char *what, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size());
+    std::printf("%-36s %8.3f %8.3f %8.3f %8.3f\n", what, ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back(),
+                mean);
+}
+
+bool check(bool ok, const char *what)
+{
+    if (!ok)
+        std::fprintf(stderr, "bench_switching: %s\n", what);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
+
+    // The file window lists the current folder: a small one.
+    QTemporaryDir folder;
+    for (const char *name : {"gra1.fab", "gra2.fab", "gra3.fab"})
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    QDir::setCurrent(folder.path());
+
+    Program program;
+    buildPROJECTFABRO2(program);
+    program.start();
+    settle();
+    Form &main = program.startupForm();
+    Form &order = *program.form("frmzamowienie");
+    Form &files = *program.form("Form2");
+    click(widget(main, "CMDFIRMA"));
+    if (!check(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"), "no orders list"))
+        return 1;
+    settle();
+
+    const std::function<void()> toOrder = [&] { pick(widget<ListBox>(main, "LISTMENUZAM"), "1. SPODNIE"); };
+    const std::function<void()> backFromOrder = [&] { click(widget(order, "CMDWROC")); };
+    const std::function<void()> toFiles = [&] { chooseMenu(main, "mnladuj"); };
+    const std::function<void()> backFromFiles = [&] { click(widget(files, "Lblplikoperacja")); };
+    auto closeBox = [&](Form &f) {
+        f.window()->close();
+        settle();
+    };
+
+    std::vector<double> mainToOrder, orderToMain, mainToFiles, filesToMain, loadOrder, loadFiles;
+    // A few rounds first, so that caches are warm as in a game under way.
+    for (int i = 0; i < 20; ++i) {
+        for (const auto &action : {toOrder, backFromOrder, toFiles, backFromFiles}) {
+            action();
+            settle();
+        }
+    }
+    for (int i = 0; i < rounds; ++i) {
+        mainToOrder.push_back(timed(toOrder));
+        orderToMain.push_back(timed(backFromOrder));
+        mainToFiles.push_back(timed(toFiles));
+        filesToMain.push_back(timed(backFromFiles));
+        settle();
+        if (!check(main.isShown() && !order.isShown() && !files.isShown(), "not back on the main window"))
+            return 1;
+    }
+    for (int i = 0; i < rounds; ++i) {
+        loadOrder.push_back(timed(toOrder));
+        if (!check(order.isShown(), "order window not shown"))
+            return 1;
+        closeBox(order);
+        loadFiles.push_back(timed(toFiles));
+        if (!check(files.isShown(), "file window not shown"))
+            return 1;
+        closeBox(files);
+    }
+
+    std::printf("PROJECTFABRO2 on the %s platform, %d switches of each kind (ms per switch)\n",
+                qPrintable(QGuiApplication::platformName()), rounds);
+    std::printf("%-36s %8s %8s %8s %8s\n", "switch", "median", "95%", "worst", "mean");
+    report("main -> order window", mainToOrder);
+    report("order window -> main (back button)", orderToMain);
+    report("main -> file window (load entry)", mainToFiles);
+    report("file window -> main (operation)", filesToMain);
+    report("main -> order window, loading it", loadOrder);
+    report("main -> file window, loading it", loadFiles);
+    return 0;
+}

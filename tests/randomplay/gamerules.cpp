@@ -1,0 +1,329 @@
+#include "gamerules.h"
+
+#include "productname.h"
+#include "randomplayer.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace fabro::test {
+
+namespace {
+
+const QStringList SubMenus = {"LISTMENUSKLEP", "LIMENUSZKOŁA", "LISTMENUREKLAMA", "LISTMENUBANK", "LISTMENUFIRMA"};
+const QStringList OtherLists = {"LISTMAGAZYN1", "LISTMENUZAM"};
+const QStringList Editor = {"COMPRODUKT", "COMKOLOR", "COMSTYL", "CMDDODAJ", "COMJEANS", "COMDODATKI", "LBLKOSZTS",
+                            "LBLDODATKIC", "LBLJEANSC", "LBLPROC", "LBLKOLORC", "LBLSTYLC", "LBLNAZWA", "LBLNAZWAC"};
+const QStringList EditorBoxes = {"COMPRODUKT", "COMKOLOR", "COMSTYL", "COMDODATKI", "COMJEANS"};
+const QString EditorGroup = QStringLiteral("product editor");
+const QString MessageScreen = QStringLiteral("message box");
+
+// Captions that handlers set, per window; every other label and button keeps
+// the caption it was declared with.
+const QStringList SetByHandlers = {"Form1.LBLKASA2", "Form1.LBLNAZWAFIRMY", "Form1.LBLNAZWA",
+                                   "frmzamowienie.lblnazwzam", "Form2.Lblplikoperacja"};
+
+// The texts of the main window that nothing changes, whatever the build.
+const QList<std::pair<QString, QString>> FixedTexts = {
+    {"LBLDATA", "1-02-2006"}, {"Label1", "KASA:"},   {"LBLKASA2", "0"},      {"cmdsklep", "SKLEP"},
+    {"CMDSZKOLA", "SZKOŁA"},  {"CMDREKLAMA", "REKLAMA"}, {"CMDBANK", "BANK"}, {"CMDFIRMA", "FIRMA"},
+};
+
+template<class T = QWidget>
+T *find(Form &form, const QString &name)
+{
+    return form.isLoaded() ? form.window()->findChild<T *>(name) : nullptr;
+}
+
+QStringList itemsOf(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
+
+QStringList entriesOf(const QComboBox *combo)
+{
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries.append(combo->itemText(i));
+    return entries;
+}
+
+QString quoted(const QStringList &texts)
+{
+    return QLatin1Char('"') + texts.join(QStringLiteral("\", \"")) + QLatin1Char('"');
+}
+
+RuleBreak broken(const char *rule, const QString &detail)
+{
+    return {QString::fromLatin1(rule), detail};
+}
+
+// A control's caption as the player reads it.
+std::optional<QString> captionOf(QWidget *w)
+{
+    if (auto *l = qobject_cast<Label *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<CommandButton *>(w))
+        return b->text();
+    return std::nullopt;
+}
+
+std::optional<RuleBreak> checkDeclaredTexts(Form &form)
+{
+    if (!form.isLoaded())
+        return std::nullopt;
+    for (const ControlSpec &c : form.spec().controls) {
+        if (!find<QObject>(form, c.name))
+            return broken("declared controls", QStringLiteral("%1 has no control %2").arg(form.name(), c.name));
+        QWidget *w = find(form, c.name);
+        if (!w)
+            continue;
+        if (auto *list = qobject_cast<ListBox *>(w); list && c.kind == ControlKind::ListBox
+                                                      && form.name() != QLatin1String("frmzamowienie")) {
+            if (itemsOf(list) != c.items)
+                return broken("fixed texts", QStringLiteral("%1.%2 lists %3").arg(form.name(), c.name,
+                                                                                  quoted(itemsOf(list))));
+        } else if (auto *combo = qobject_cast<ComboBox *>(w)) {
+            if (entriesOf(combo) != c.items)
+                return broken("fixed texts", QStringLiteral("%1.%2 offers %3").arg(form.name(), c.name,
+                                                                                   quoted(entriesOf(combo))));
+        }
+        if (SetByHandlers.contains(form.name() + QLatin1Char('.') + c.name))
+            continue;
+        if (const std::optional<QString> caption = captionOf(w); caption && *caption != c.text)
+            return broken("fixed texts",
+                          QStringLiteral("%1.%2 reads \"%3\", not \"%4\"").arg(form.name(), c.name, *caption, c.text));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+GameRules::GameRules(Program &program)
+    : m_program(program)
+    , m_main(program.startupForm())
+{
+}
+
+void GameRules::watch()
+{
+    if (!m_main.has(QStringLiteral("LBLNAZWA")))
+        return;
+    for (const QString &box : EditorBoxes)
+        connect(find<ComboBox>(m_main, box), &ComboBox::Click, this, [this] { m_nameRecomposed = true; });
+    auto *companyMenu = find<ListBox>(m_main, QStringLiteral("LISTMENUFIRMA"));
+    connect(companyMenu, &ListBox::Click, this, [this, companyMenu] {
+        if (companyMenu->text() == u"1. EDYTOR PRODUKTÓW")
+            m_nameRecomposed = true;
+    });
+    m_productName = find<Label>(m_main, QStringLiteral("LBLNAZWA"))->text();
+}
+
+std::optional<RuleBreak> GameRules::check()
+{
+    if (auto b = checkWindows())
+        return b;
+    if (auto b = checkMainWindow())
+        return b;
+    if (auto b = checkOrderWindow())
+        return b;
+    return checkFileWindow();
+}
+
+std::optional<RuleBreak> GameRules::checkWindows() const
+{
+    QStringList shown;
+    QList<QWidget *> windows;
+    for (Form *f : m_program.forms()) {
+        if (f->isShown())
+            shown.append(f->name());
+        if (f->isLoaded())
+            windows.append(f->window());
+    }
+    if (shown.size() != 1)
+        return broken("one window on screen", QStringLiteral("windows shown: %1").arg(quoted(shown)));
+    if (!m_main.isLoaded())
+        return broken("one window on screen", QStringLiteral("the main window is not loaded"));
+    // Nothing else stays open: no drop-down list, no stray window.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !windows.contains(w) && !qobject_cast<QMessageBox *>(w))
+            return broken("one window on screen",
+                          QStringLiteral("also on screen: a %1 \"%2\"").arg(w->metaObject()->className(), w->objectName()));
+    }
+    return std::nullopt;
+}
+
+QStringList GameRules::shownGroups() const
+{
+    Form &main = m_main;
+    QStringList groups;
+    for (const QString &list : SubMenus + OtherLists) {
+        if (QWidget *w = find(main, list); w && !w->isHidden())
+            groups.append(list);
+    }
+    for (const QString &c : Editor) {
+        if (QWidget *w = find(main, c); w && !w->isHidden()) {
+            groups.append(EditorGroup);
+            break;
+        }
+    }
+    return groups;
+}
+
+std::optional<RuleBreak> GameRules::checkMainWindow()
+{
+    Form &main = m_main;
+    const QStringList groups = shownGroups();
+    if (groups.size() > 1)
+        return broken("one group in the working area", QStringLiteral("shown together: %1").arg(quoted(groups)));
+    if (groups.contains(EditorGroup)) {
+        QStringList hidden;
+        for (const QString &c : Editor) {
+            if (QWidget *w = find(main, c); w && w->isHidden())
+                hidden.append(c);
+        }
+        if (!hidden.isEmpty())
+            return broken("one group in the working area",
+                          QStringLiteral("product editor shown without %1").arg(quoted(hidden)));
+    }
+
+    if (main.has(QStringLiteral("LBLNAZWAFIRMY"))) {
+        const bool label = !find(main, QStringLiteral("LBLNAZWAFIRMY"))->isHidden();
+        const bool box = !find(main, QStringLiteral("TXTNAZWAFIRMY"))->isHidden();
+        if (label == box)
+            return broken("firm's name shown once", label ? QStringLiteral("both the label and its edit box shown")
+                                                          : QStringLiteral("neither the label nor its edit box shown"));
+    }
+
+    if (main.has(QStringLiteral("LBLNAZWA"))) {
+        const QString shown = find<Label>(main, QStringLiteral("LBLNAZWA"))->text();
+        QStringList choices;
+        for (const QString &box : EditorBoxes)
+            choices.append(find<ComboBox>(main, box)->text());
+        const QString expected = m_nameRecomposed ? composeProductName(choices) : m_productName;
+        const bool recomposed = m_nameRecomposed;
+        m_nameRecomposed = false;
+        m_productName = shown;
+        if (shown != expected) {
+            return broken("product name",
+                          recomposed ? QStringLiteral("name \"%1\" after a choice, boxes %2 make \"%3\"")
+                                           .arg(shown, quoted(choices), expected)
+                                     : QStringLiteral("name changed from \"%1\" to \"%2\" with no choice in the editor")
+                                           .arg(expected, shown));
+        }
+    }
+
+    for (const auto &[name, text] : FixedTexts) {
+        if (!main.has(name))
+            continue;
+        const std::optional<QString> caption = captionOf(find(main, name));
+        if (caption != text)
+            return broken("fixed texts", QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(name, caption.value_or("?"), text));
+    }
+    if (!main.spec().menus.empty()) {
+        QStringList menu;
+        if (auto *bar = main.window()->findChild<QMenuBar *>()) {
+            for (QAction *m : bar->actions()) {
+                menu.append(m->text());
+                if (m->menu()) {
+                    for (QAction *e : m->menu()->actions())
+                        menu.append(e->text());
+                }
+            }
+        }
+        const QStringList expected = {"menu", "nowa gra", "ładuj", "zapisz jako"};
+        if (menu != expected)
+            return broken("fixed texts", QStringLiteral("the menu reads %1").arg(quoted(menu)));
+    }
+    return checkDeclaredTexts(main);
+}
+
+std::optional<RuleBreak> GameRules::checkOrderWindow() const
+{
+    Form *order = m_program.form(QStringLiteral("frmzamowienie"));
+    if (!order || !order->isLoaded())
+        return std::nullopt;
+    const QStringList copy = itemsOf(find<ListBox>(*order, QStringLiteral("listwmagazynie")));
+    const QStringList warehouse = itemsOf(find<ListBox>(m_main, QStringLiteral("LISTMAGAZYN1")));
+    if (copy != warehouse)
+        return broken("order list copies the warehouse",
+                      QStringLiteral("order window lists %1, the warehouse %2").arg(quoted(copy), quoted(warehouse)));
+    const QString line = find<Label>(*order, QStringLiteral("lblnazwzam"))->text();
+    if (order->isShown() && !QStringList({"SPODNIE", "KOSZULE", "spodnie"}).contains(line))
+        return broken("order window's product line", QStringLiteral("it reads \"%1\"").arg(line));
+    return checkDeclaredTexts(*order);
+}
+
+std::optional<RuleBreak> GameRules::checkFileWindow()
+{
+    Form *files = m_program.form(QStringLiteral("Form2"));
+    if (!files || !files->isLoaded()) {
+        m_filePicked = false;
+        return std::nullopt;
+    }
+    auto *fileList = find<FileList>(*files, QStringLiteral("File1"));
+    auto *nameBox = find<TextBox>(*files, QStringLiteral("Text1"));
+    if (fileList != m_watchedFileList) {
+        m_watchedFileList = fileList;
+        connect(fileList, &FileList::Click, this, [this] { m_filePicked = true; });
+    }
+    if (std::exchange(m_filePicked, false) && nameBox->text() != fileList->fileName())
+        return broken("picked file named",
+                      QStringLiteral("file \"%1\" picked, name box reads \"%2\"").arg(fileList->fileName(), nameBox->text()));
+    const QString folders = find<DirList>(*files, QStringLiteral("Dir1"))->path();
+    if (fileList->path() != folders)
+        return broken("file lists in step",
+                      QStringLiteral("folder list at \"%1\", file list at \"%2\"").arg(folders, fileList->path()));
+    if (files->isShown()) {
+        const QString title = files->window()->windowTitle();
+        const QString operation = find<Label>(*files, QStringLiteral("Lblplikoperacja"))->text();
+        const bool load = title == u"FABRO ŁADOWANIE NAGRANEJ" && operation == u"ŁADUJ";
+        const bool save = title == QLatin1String("FABRO ZAPIS GRY") && operation == QLatin1String("ZAPISZ");
+        if (!load && !save)
+            return broken("file window set up",
+                          QStringLiteral("title \"%1\" with operation \"%2\"").arg(title, operation));
+    }
+    return checkDeclaredTexts(*files);
+}
+
+QString GameRules::screen() const
+{
+    if (RandomPlayer::shownMessage())
+        return MessageScreen;
+    for (Form *f : m_program.forms()) {
+        if (!f->isShown())
+            continue;
+        if (f != &m_main)
+            return f->name();
+        const QStringList groups = shownGroups();
+        return groups.isEmpty() ? f->name() : f->name() + QLatin1Char(' ') + groups.join(QLatin1Char('+'));
+    }
+    return QStringLiteral("nothing");
+}
+
+QStringList GameRules::screens() const
+{
+    // The main window with nothing in its working area is where a program
+    // starts; only some builds can come back to it.
+    QStringList all;
+    for (const QString &list : SubMenus + OtherLists) {
+        if (m_main.has(list))
+            all.append(m_main.name() + QLatin1Char(' ') + list);
+    }
+    all.append(m_main.name() + QLatin1Char(' ') + EditorGroup);
+    for (Form *f : m_program.forms()) {
+        if (f != &m_main)
+            all.append(f->name());
+    }
+    // The game menu leads to the file window, where a drive with no medium
+    // is reported, or, in a build without that window, to a message.
+    if (!m_main.spec().menus.empty())
+        all.append(MessageScreen);
+    return all;
+}
+
+} // namespace fabro::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace fabro::test {
+
+// One thing a player does, named by window, control and item rather than by
+// widget, so that a run can be played again on a fresh program: an action
+// whose control is not on screen then is simply not done.
+struct PlayerAction {
+    enum class Kind {
+        Click,           // left click in the middle of a button or label
+        PickItem,        // click on a list's item
+        DoubleClickItem, // double click on a list's item
+        ListKey,         // a key in a list (arrows, Home, End, Enter)
+        ChooseEntry,     // open a combo box's or drive list's drop-down and click an entry
+        ComboKey,        // an arrow key in a combo box
+        Type,            // click into a text box or combo box and type
+        TextKey,         // a key in a text box (Enter, Backspace, Escape)
+        DoubleClick,     // double click on a text box
+        Menu,            // a menu entry
+        Close,           // the window's close box
+        Dismiss,         // answer a message box
+    };
+
+    Kind kind = Kind::Click;
+    QString window;  // the window's name; for Dismiss, how: "ok", "enter", "escape" or "close"
+    QString control; // the control's or menu entry's name
+    QString text;    // the item or entry, or the text typed
+    int key = 0;     // Qt::Key of a keyboard action
+    bool over = false; // Type: select what the box holds first, so the text replaces it
+
+    // One line a developer can read and redo by hand.
+    QString describe() const;
+};
+
+} // namespace fabro::test

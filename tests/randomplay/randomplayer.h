@@ -1,0 +1,58 @@
+#pragma once
+
+#include "playeraction.h"
+#include "program.h"
+
+#include <QPointer>
+
+#include <random>
+#include <vector>
+
+class QMessageBox;
+
+namespace fabro::test {
+
+class ScratchTree;
+
+// A player who does something random with whatever is on screen: clicks
+// buttons, labels and list items, chooses combo-box entries with the mouse
+// or the keyboard, types (Polish letters too), double-clicks text boxes,
+// chooses menu entries, closes windows other than the main one, walks the
+// file window's drives, folders and files inside a scratch tree, and answers
+// message boxes. Everything goes through the real widgets, mouse and
+// keyboard as a player's would; menu entries are triggered as the menu bar
+// does.
+class RandomPlayer {
+public:
+    RandomPlayer(Program &program, const ScratchTree &tree);
+
+    // One of the actions the screen offers now, drawn with rng.
+    PlayerAction next(std::mt19937_64 &rng);
+    // Does the action if its window and control are on screen and take
+    // input; false, with nothing done, when they are not.
+    bool perform(const PlayerAction &action);
+    // Lets the event loop run what the action posted, and gives a newly
+    // loaded file window the tree's drives instead of the machine's.
+    void settle();
+
+    // The message box on screen, if any: while it is shown, the window under
+    // it takes no input.
+    static QMessageBox *shownMessage();
+
+private:
+    struct Candidate {
+        double weight;
+        PlayerAction action;
+    };
+    std::vector<Candidate> candidates() const;
+    void offerControls(Form &form, std::vector<Candidate> &out) const;
+    bool performOn(Form &form, const PlayerAction &action);
+    // Folder-list items the player may open: those inside the tree.
+    bool mayOpen(QWidget *dirList, int row) const;
+
+    Program &m_program;
+    const ScratchTree &m_tree;
+    QPointer<QWidget> m_driveList;
+};
+
+} // namespace fabro::test

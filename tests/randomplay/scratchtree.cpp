@@ -1,0 +1,97 @@
+#include "scratchtree.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fabro::test {
+
+namespace {
+
+bool touch(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write("FABRO\n") == 6;
+}
+
+// A name given as bytes, so that it need not be UTF-8.
+bool touchBytes(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// The Latin-2 name ("łódź") of a folder and a file in drive A.
+const QByteArray NotUtf8 = QByteArrayLiteral("/\xb3\xf3" "d\xbc");
+
+} // namespace
+
+ScratchTree::ScratchTree()
+{
+    m_valid = m_dir.isValid() && make();
+}
+
+ScratchTree::~ScratchTree()
+{
+    // QDir cannot name these, so they go first, by their bytes.
+    const QByteArray a = QFile::encodeName(root() + QStringLiteral("/A"));
+    ::unlink((a + NotUtf8 + ".fab").constData());
+    ::rmdir((a + NotUtf8).constData());
+}
+
+QList<Drive> ScratchTree::drives() const
+{
+    return {
+        {root() + QStringLiteral("/A"), QStringLiteral("a:")},
+        {root() + QStringLiteral("/B"), QStringLiteral("b:")},
+        // A drive with no medium in it: its root does not exist.
+        {root() + QStringLiteral("/Z"), QStringLiteral("z:")},
+    };
+}
+
+bool ScratchTree::contains(const QString &path) const
+{
+    const QString r = root();
+    return path == r || path.startsWith(r + QLatin1Char('/'));
+}
+
+bool ScratchTree::make()
+{
+    QDir top(root());
+    const QStringList folders = {
+        "A/Gry/Stare", "A/Żółty folder", "A/pusty", "A/zażółć gęślą jaźń", "B/x/y/z",
+    };
+    for (const QString &f : folders) {
+        if (!top.mkpath(f))
+            return false;
+    }
+    const QStringList files = {
+        "A/gra1.fab", "A/gra2.fab", "A/zażółć gęślą jaźń.fab", "A/spacja w nazwie.txt", "A/.ukryty",
+        "A/" + QString(120, QLatin1Char('d')) + ".fab", "A/Gry/Stare/stara.fab", "A/Żółty folder/ąę.fab",
+        "A/zażółć gęślą jaźń/ŹRÓDŁO.FAB", "B/tylko.fab", "B/x/y/z/głęboko.fab",
+    };
+    for (const QString &f : files) {
+        if (!touch(top.filePath(f)))
+            return false;
+    }
+    for (int i = 1; i <= 40; ++i) {
+        if (!touch(top.filePath(QStringLiteral("A/Gry/zapis%1.fab").arg(i, 2, 10, QLatin1Char('0')))))
+            return false;
+    }
+    // A folder link that leads back to its own folder, one that leads
+    // nowhere, and a folder and a file named in Latin-2 bytes ("łódź").
+    const QByteArray a = QFile::encodeName(top.filePath("A"));
+    if (::symlink("..", (a + "/Gry/wstecz").constData()) != 0
+        || ::symlink("nie-ma-takiego", (a + "/zniknal").constData()) != 0
+        || ::mkdir((a + NotUtf8).constData(), 0755) != 0 || !touchBytes(a + NotUtf8 + ".fab"))
+        return false;
+    return true;
+}
+
+} // namespace fabro::test

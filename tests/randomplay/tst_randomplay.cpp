@@ -1,0 +1,188 @@
+// Random play: a seeded player does whatever the screen offers, thousands of
+// times, in each program, and the game's rules are checked after every
+// action. A broken rule is reported with the seed and the shortest sequence
+// of actions, from a fresh start, that still breaks it.
+//
+//   FABRO_RANDOMPLAY_ACTIONS  actions per program (default 20000)
+//   FABRO_RANDOMPLAY_SEED     the seed, or "random" for one from the clock
+//   FABRO_RANDOMPLAY_SHRINK_SECONDS  time to look for a shorter sequence (120)
+//   FABRO_RANDOMPLAY_TRACE    1 prints every action and the screen after it
+#include "crashnote.h"
+#include "playsession.h"
+#include "programs.h"
+#include "quietplatform.h"
+#include "scratchtree.h"
+#include "shrink.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QTest>
+
+using namespace fabro;
+using namespace fabro::test;
+
+namespace {
+
+constexpr qsizetype DefaultActions = 20000;
+constexpr quint64 DefaultSeed = 20060201;
+// The player is to come to every screen this many times in a run of the
+// default length, and proportionally fewer in a shorter one.
+constexpr int DefaultVisits = 20;
+
+qsizetype actionsPerProgram()
+{
+    bool ok = false;
+    const qsizetype n = qEnvironmentVariable("FABRO_RANDOMPLAY_ACTIONS").toLongLong(&ok);
+    return ok && n > 0 ? n : DefaultActions;
+}
+
+quint64 seedFor(int programIndex)
+{
+    const QString asked = qEnvironmentVariable("FABRO_RANDOMPLAY_SEED");
+    if (asked == QLatin1String("random"))
+        return quint64(QDateTime::currentMSecsSinceEpoch()) * 4 + quint64(programIndex);
+    bool ok = false;
+    const quint64 seed = asked.toULongLong(&ok);
+    return ok ? seed : DefaultSeed + quint64(programIndex);
+}
+
+int shrinkSeconds()
+{
+    bool ok = false;
+    const int s = qEnvironmentVariableIntValue("FABRO_RANDOMPLAY_SHRINK_SECONDS", &ok);
+    return ok ? s : 120;
+}
+
+QString numbered(const std::vector<PlayerAction> &actions)
+{
+    QString text;
+    for (size_t i = 0; i < actions.size(); ++i)
+        text += QStringLiteral("  %1. %2\n").arg(i + 1).arg(actions[i].describe());
+    return text;
+}
+
+} // namespace
+
+class RandomPlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_tree = std::make_unique<ScratchTree>();
+        QVERIFY2(m_tree->isValid(), "cannot make the scratch folder tree");
+        CrashNote::install();
+        quietPlatform();
+    }
+
+    void cleanupTestCase() { CrashNote::end(); }
+
+    void play_data()
+    {
+        QTest::addColumn<int>("programIndex");
+        for (size_t i = 0; i < allPrograms().size(); ++i)
+            QTest::newRow(qPrintable(allPrograms()[i].name)) << int(i);
+    }
+
+    void play()
+    {
+        QFETCH(int, programIndex);
+        const ProgramEntry &entry = allPrograms()[size_t(programIndex)];
+        const quint64 seed = seedFor(programIndex);
+        const qsizetype count = actionsPerProgram();
+        std::mt19937_64 rng(seed);
+        CrashNote::begin(entry.name, seed);
+
+        std::vector<PlayerAction> done;
+        // Per screen: how often the player came to it, and how many actions
+        // were done on it.
+        QMap<QString, int> entries, actionsOn;
+        QString previous;
+        std::optional<RuleBreak> broken;
+        QStringList screens;
+        const bool trace = qEnvironmentVariableIntValue("FABRO_RANDOMPLAY_TRACE") != 0;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            PlaySession session(entry, *m_tree);
+            screens = session.screens();
+            broken = session.checkStart();
+            previous = session.screen();
+            for (qsizetype i = 0; i < count && !broken; ++i) {
+                done.push_back(session.next(rng));
+                CrashNote::action(i, done.back().describe());
+                broken = session.play(done.back());
+                const QString now = session.screen();
+                if (trace)
+                    qInfo("%lld. %s  ->  %s", qlonglong(i + 1), qPrintable(done.back().describe()), qPrintable(now));
+                ++actionsOn[now];
+                if (now != previous)
+                    ++entries[now];
+                previous = now;
+                if ((i + 1) % 10000 == 0)
+                    qInfo("%s: %lld actions, %.0f s", qPrintable(entry.name), qlonglong(i + 1), clock.elapsed() / 1e3);
+            }
+        }
+        CrashNote::end();
+        if (broken)
+            QFAIL(qPrintable(report(entry, seed, done, *broken)));
+
+        QString seen;
+        for (auto it = actionsOn.cbegin(); it != actionsOn.cend(); ++it)
+            seen += QStringLiteral("\n  %1: came %2 times, %3 actions").arg(it.key()).arg(entries.value(it.key())).arg(it.value());
+        qInfo("%s, seed %llu: %lld actions in %.1f s, no rule broken. Screens seen:%s", qPrintable(entry.name),
+              static_cast<unsigned long long>(seed), qlonglong(count), clock.elapsed() / 1e3, qPrintable(seen));
+        // A player who never reaches a screen proves nothing about it.
+        const int least = int(std::min<qsizetype>(DefaultVisits, count * DefaultVisits / DefaultActions));
+        for (const QString &s : screens)
+            QVERIFY2(entries.value(s) >= least, qPrintable(QStringLiteral("screen \"%1\" reached %2 times in %3 actions")
+                                                               .arg(s)
+                                                               .arg(entries.value(s))
+                                                               .arg(count)));
+    }
+
+private:
+    QString report(const ProgramEntry &entry, quint64 seed, const std::vector<PlayerAction> &done,
+                   const RuleBreak &broken)
+    {
+        QString text = QStringLiteral("Random play of %1 (seed %2) broke the rule \"%3\" at action %4: %5\n")
+                           .arg(entry.name)
+                           .arg(seed)
+                           .arg(broken.rule)
+                           .arg(done.size())
+                           .arg(broken.detail);
+        if (!done.empty())
+            text += QStringLiteral("  the action: %1\n").arg(done.back().describe());
+        std::function<bool(const std::vector<PlayerAction> &)> fails = [&](const std::vector<PlayerAction> &actions) {
+            const std::optional<RuleBreak> b = PlaySession::replay(entry, *m_tree, actions);
+            return b && b->rule == broken.rule;
+        };
+        if (!fails(done)) {
+            text += QStringLiteral("Played again from a fresh start, the same actions break no rule: the fault "
+                                   "depends on more than the actions. All %1 actions:\n%2")
+                        .arg(done.size())
+                        .arg(numbered(done));
+        } else {
+            const std::vector<PlayerAction> shortest =
+                shrink<PlayerAction>(done, fails, QDeadlineTimer(shrinkSeconds() * 1000));
+            const std::optional<RuleBreak> again = PlaySession::replay(entry, *m_tree, shortest);
+            text += QStringLiteral("Shortest sequence found that breaks it from a fresh start (%1 actions; "
+                                   "there: %2):\n%3")
+                        .arg(shortest.size())
+                        .arg(again ? again->detail : QStringLiteral("?"))
+                        .arg(numbered(shortest));
+        }
+        text += QStringLiteral("Play it again: FABRO_RANDOMPLAY_SEED=%1 FABRO_RANDOMPLAY_ACTIONS=%2 "
+                               "tests/randomplay/tst_randomplay play:%3")
+                    .arg(seed)
+                    .arg(done.size())
+                    .arg(entry.name);
+        return text;
+    }
+
+    std::unique_ptr<ScratchTree> m_tree;
+};
+
+QTEST_MAIN(RandomPlayTest)
+#include "tst_randomplay.moc"

@@ -1,0 +1,171 @@
+// Opening a window and closing it through its close box, a thousand times,
+// leaves nothing behind: as many widgets and objects as before, and, where
+// the allocator can tell, no more memory in use.
+#include "player.h"
+#include "programs.h"
+#include "quietplatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime has it; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+using namespace fabro;
+using namespace fabro::test;
+
+namespace {
+
+// FABRO_RELOAD_ROUNDS asks for a longer run.
+const int Rounds = qEnvironmentVariableIntValue("FABRO_RELOAD_ROUNDS") > 0
+                       ? qEnvironmentVariableIntValue("FABRO_RELOAD_ROUNDS")
+                       : 1000;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator counts exactly the bytes the program holds.
+size_t heapInUse()
+{
+    return __sanitizer_get_current_allocated_bytes();
+}
+constexpr int WarmUp = 100;
+constexpr size_t HeapSlack = 4 * 1024;
+#else
+// glibc's count also holds freed blocks kept for reuse and the cost of
+// fragments, which creeps up over the first thousand rounds and then
+// settles; so a long warm-up, and room for what still creeps after it. A
+// window kept alive would hold far more than this in a thousand rounds.
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+constexpr int WarmUp = 1000;
+constexpr size_t HeapSlack = 64 * 1024;
+#endif
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int descendants(const QObject *o)
+{
+    int n = 0;
+    for (const QObject *c : o->children())
+        n += 1 + descendants(c);
+    return n;
+}
+
+// Every object reachable from the application, the windows and the program.
+int liveObjects(const Program &program)
+{
+    int n = descendants(qApp);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += 1 + descendants(w);
+    for (const Form *f : program.forms())
+        n += 1 + descendants(f);
+    return n;
+}
+
+} // namespace
+
+class ReloadTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The file window lists the current folder: a small one of our own.
+        QVERIFY(m_folder.isValid());
+        QVERIFY(QDir(m_folder.path()).mkpath("Gry"));
+        for (const char *name : {"gra1.fab", "gra2.fab", "Gry/zapis.fab"}) {
+            QFile f(m_folder.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir::setCurrent(m_folder.path()));
+        quietPlatform();
+    }
+
+    void closeBoxLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("programName");
+        QTest::addColumn<QString>("window");
+        for (const ProgramEntry &p : allPrograms()) {
+            Program program;
+            p.build(program);
+            for (const char *w : {"frmzamowienie", "Form2"}) {
+                if (program.form(w))
+                    QTest::addRow("%s %s", qPrintable(p.name), w) << p.name << QString(w);
+            }
+        }
+    }
+
+    void closeBoxLeavesNothingBehind()
+    {
+        QFETCH(QString, programName);
+        QFETCH(QString, window);
+        Program program;
+        findProgram(programName)->build(program);
+        program.start();
+        Form &main = program.startupForm();
+        Form &opened = *program.form(window);
+
+        // One round as the player plays it: open the window from the main
+        // window, do something in it, close it through its close box.
+        int round = 0;
+        auto playRound = [&] {
+            if (window == "frmzamowienie") {
+                click(widget(main, "CMDFIRMA"));
+                if (!pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"))
+                    return false;
+                if (main.has("LISTMENUZAM") && !pick(widget<ListBox>(main, "LISTMENUZAM"), "1. SPODNIE"))
+                    return false;
+                if (!opened.isShown() || !pick(widget<ListBox>(opened, "listwmagazynie"), "3. JEANS"))
+                    return false;
+            } else {
+                if (!chooseMenu(main, round % 2 ? "mnladuj" : "mnzapisz") || !opened.isShown())
+                    return false;
+                auto *folders = widget<DirList>(opened, "Dir1");
+                const QList<QListWidgetItem *> gry = folders->findItems("Gry", Qt::MatchEndsWith);
+                if (gry.isEmpty())
+                    return false;
+                doubleClick(folders->viewport(), folders->visualItemRect(gry.first()).center());
+                if (!pick(widget<ListBox>(opened, "File1"), "zapis.fab"))
+                    return false;
+            }
+            opened.window()->close();
+            settle();
+            ++round;
+            return !opened.isLoaded() && shownWindows(program) == QStringList{"Form1"};
+        };
+
+        for (int i = 0; i < WarmUp; ++i)
+            QVERIFY2(playRound(), qPrintable(QStringLiteral("round %1").arg(round)));
+        const int widgetsBefore = QApplication::allWidgets().size();
+        const int objectsBefore = liveObjects(program);
+        const size_t heapBefore = heapInUse();
+
+        for (int i = 0; i < Rounds; ++i)
+            QVERIFY2(playRound(), qPrintable(QStringLiteral("round %1").arg(round)));
+
+        QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
+        QCOMPARE(liveObjects(program), objectsBefore);
+        const size_t heapAfter = heapInUse();
+        const size_t grown = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
+        qInfo("heap in use: %zu bytes before, %zu after %d rounds", heapBefore, heapAfter, Rounds);
+        QVERIFY2(grown <= HeapSlack,
+                 qPrintable(QStringLiteral("%1 bytes more in use after %2 rounds").arg(grown).arg(Rounds)));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+QTEST_MAIN(ReloadTest)
+#include "tst_reload.moc"
