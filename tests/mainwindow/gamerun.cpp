@@ -1,6 +1,6 @@
 #include "gamerun.h"
 
-#include "playinput.h"
+#include "player.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -32,19 +32,9 @@ Form &GameRun::form(const QString &name)
     return *f;
 }
 
-QStringList GameRun::windowsShown() const
-{
-    QStringList shown;
-    for (Form *f : m_program->forms()) {
-        if (f->isShown())
-            shown << f->name();
-    }
-    return shown;
-}
-
 bool GameRun::openCompanyItem(const QString &item)
 {
-    return play::click(m_main->button("CMDFIRMA")) && play::pickWithMouse(m_main->list("LISTMENUFIRMA"), item);
+    return click(m_main->button("CMDFIRMA")) && pick(m_main->list("LISTMENUFIRMA"), item);
 }
 
 } // namespace fabro::test

@@ -21,8 +21,6 @@ public:
     Program &program() { return *m_program; }
     Form &form(const QString &name);
     MainWindowView &main() { return *m_main; }
-    // Windows of the program on screen, by name.
-    QStringList windowsShown() const;
 
     // The company menu opened with FIRMA and one item picked with the mouse.
     bool openCompanyItem(const QString &item);

@@ -1,7 +1,8 @@
 // The five category buttons each clear the working area and open their own
 // sub-menu list; the sub-menu lists and the warehouse list only select.
 #include "gamerun.h"
-#include "playinput.h"
+#include "player.h"
+#include "playerinput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,9 +28,9 @@ bool reach(GameRun &game, const QString &group)
     if (group == "LISTMENUZAM")
         return game.openCompanyItem("6. ZAMÓWIENIA");
     if (group == "LISTMENUFIRMA")
-        return play::click(m.button("CMDFIRMA"));
+        return test::click(m.button("CMDFIRMA"));
     if (group == "LISTMENUSKLEP")
-        return play::click(m.button("cmdsklep")) && play::pickWithMouse(m.list("LISTMENUSKLEP"), "2. ZAKUP USŁUG");
+        return test::click(m.button("cmdsklep")) && test::pick(m.list("LISTMENUSKLEP"), "2. ZAKUP USŁUG");
     qFatal("no way to %s", qPrintable(group));
 }
 
@@ -91,7 +92,7 @@ void tst_CategoryButtons::showsOnlyItsList()
     const QStringList selections = m.selections();
     const QStringList editor = m.editorState();
 
-    QVERIFY(keyboard ? play::pressWithKeyboard(m.button(button)) : play::click(m.button(button)));
+    QVERIFY(keyboard ? test::pressWithKeyboard(m.button(button)) : test::click(m.button(button)));
 
     QCOMPARE(m.shownGroups(), QStringList{list});
     QCOMPARE(m.workingAreaFault(), QString());
@@ -99,7 +100,7 @@ void tst_CategoryButtons::showsOnlyItsList()
     // Clearing the area changes no text and no selection.
     QCOMPARE(m.selections(), selections);
     QCOMPARE(m.editorState(), editor);
-    QCOMPARE(game->windowsShown(), QStringList{"Form1"});
+    QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
 }
 
 void tst_CategoryButtons::sameButtonTwice_data()
@@ -115,10 +116,10 @@ void tst_CategoryButtons::sameButtonTwice()
     QFETCH(QString, button);
     QFETCH(QString, list);
     MainWindowView &m = game->main();
-    QVERIFY(play::click(m.button(button)));
-    QVERIFY(play::click(m.button(button)));
+    QVERIFY(test::click(m.button(button)));
+    QVERIFY(test::click(m.button(button)));
     QCOMPARE(m.shownGroups(), QStringList{list});
-    QVERIFY(play::pressWithKeyboard(m.button(button)));
+    QVERIFY(test::pressWithKeyboard(m.button(button)));
     QCOMPARE(m.shownGroups(), QStringList{list});
     QVERIFY(m.list(list)->selectedItems().isEmpty());
 }
@@ -137,7 +138,7 @@ void tst_CategoryButtons::firmaShowsLastPick()
     MainWindowView &m = game->main();
     QVERIFY(game->openCompanyItem(item));
     QVERIFY(!m.shown("LISTMENUFIRMA"));
-    QVERIFY(play::click(m.button("CMDFIRMA")));
+    QVERIFY(test::click(m.button("CMDFIRMA")));
     QCOMPARE(m.shownGroups(), QStringList{"LISTMENUFIRMA"});
     QCOMPARE(m.list("LISTMENUFIRMA")->selectedItems().size(), 1);
     QCOMPARE(m.list("LISTMENUFIRMA")->selectedItems().first()->text(), item);
@@ -147,15 +148,15 @@ void tst_CategoryButtons::leavesFirmNameEditingAlone()
 {
     MainWindowView &m = game->main();
     // The firm's name is being edited: its box stands where the label was.
-    QVERIFY(play::click(m.label("LBLNAZWAFIRMY")));
+    QVERIFY(test::click(m.label("LBLNAZWAFIRMY")));
     QVERIFY(m.shown("TXTNAZWAFIRMY"));
     QVERIFY(!m.shown("LBLNAZWAFIRMY"));
-    play::type(m.textBox("TXTNAZWAFIRMY"), "NOWA FIRMA");
+    test::type(m.textBox("TXTNAZWAFIRMY"), "NOWA FIRMA");
     const QStringList frame = m.frame();
     QVERIFY(frame.first().contains("hidden"));
 
     for (const auto &[button, list] : ButtonLists) {
-        QVERIFY(play::click(m.button(button)));
+        QVERIFY(test::click(m.button(button)));
         QCOMPARE(m.shownGroups(), QStringList{list});
         QCOMPARE(m.frame(), frame);
     }
@@ -192,7 +193,7 @@ void tst_CategoryButtons::subMenusOnlySelect()
     QFETCH(QString, list);
     QFETCH(bool, keyboard);
     MainWindowView &m = game->main();
-    QVERIFY(companyItem.isEmpty() ? play::click(m.button(button)) : game->openCompanyItem(companyItem));
+    QVERIFY(companyItem.isEmpty() ? test::click(m.button(button)) : game->openCompanyItem(companyItem));
     QListWidget *l = m.list(list);
     const QStringList frame = m.frame();
     const QStringList editor = m.editorState();
@@ -202,14 +203,14 @@ void tst_CategoryButtons::subMenusOnlySelect()
         items << l->item(i)->text();
     items << items.first();
     for (const QString &item : items) {
-        QVERIFY(keyboard ? play::pickWithKeyboard(l, item) : play::pickWithMouse(l, item));
+        QVERIFY(keyboard ? test::pickWithKeyboard(l, item) : test::pick(l, item));
         QCOMPARE(m.shownGroups(), QStringList{list});
         QCOMPARE(l->selectedItems().size(), 1);
         QCOMPARE(l->selectedItems().first()->text(), item);
         QCOMPARE(l->count(), items.size() - 1);
         QCOMPARE(m.frame(), frame);
         QCOMPARE(m.editorState(), editor);
-        QCOMPARE(game->windowsShown(), QStringList{"Form1"});
+        QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
     }
 }
 

@@ -3,7 +3,8 @@
 #include "form1.h"
 #include "gamerun.h"
 #include "listbox.h"
-#include "playinput.h"
+#include "player.h"
+#include "playerinput.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -85,7 +86,7 @@ void tst_CompanyMenu::pickShowsItsGroup()
     QFETCH(QString, group);
     QFETCH(Way, way);
     MainWindowView &m = game->main();
-    QVERIFY(play::pressWithKeyboard(m.button("CMDFIRMA")));
+    QVERIFY(test::pressWithKeyboard(m.button("CMDFIRMA")));
     QCOMPARE(m.shownGroups(), QStringList{"LISTMENUFIRMA"});
     QListWidget *menu = m.list("LISTMENUFIRMA");
     const QStringList frame = m.frame();
@@ -93,9 +94,9 @@ void tst_CompanyMenu::pickShowsItsGroup()
     QVERIFY(menuBox);
     QSignalSpy picks(menuBox, &ListBox::Click);
 
-    QVERIFY(way == Way::Mouse  ? play::pickWithMouse(menu, item)
-            : way == Way::Jump ? play::jumpWithKeyboard(menu, item)
-                               : play::pickWithKeyboard(menu, item));
+    QVERIFY(way == Way::Mouse  ? test::pick(menu, item)
+            : way == Way::Jump ? test::jumpWithKeyboard(menu, item)
+                               : test::pickWithKeyboard(menu, item));
 
     QCOMPARE(picks.size(), 1);
     QCOMPARE(m.shownGroups(), group.isEmpty() ? QStringList() : QStringList{group});
@@ -104,7 +105,7 @@ void tst_CompanyMenu::pickShowsItsGroup()
     QCOMPARE(menu->selectedItems().size(), 1);
     QCOMPARE(menu->selectedItems().first()->text(), item);
     QCOMPARE(m.frame(), frame);
-    QCOMPARE(game->windowsShown(), QStringList{"Form1"});
+    QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
 }
 
 void tst_CompanyMenu::oneClickRunsOneProcedure_data()
@@ -121,11 +122,11 @@ void tst_CompanyMenu::oneClickRunsOneProcedure()
     auto &form1 = program.add<CountingForm1>();
     program.start();
     MainWindowView m(form1);
-    QVERIFY(play::click(m.button("CMDFIRMA")));
-    QVERIFY(play::pickWithMouse(m.list("LISTMENUFIRMA"), item));
+    QVERIFY(test::click(m.button("CMDFIRMA")));
+    QVERIFY(test::pick(m.list("LISTMENUFIRMA"), item));
     QCOMPARE(form1.ordersListShown, item == "6. ZAMÓWIENIA" ? 1 : 0);
-    QVERIFY(play::click(m.button("CMDFIRMA")));
-    QVERIFY(play::pickWithMouse(m.list("LISTMENUFIRMA"), "6. ZAMÓWIENIA"));
+    QVERIFY(test::click(m.button("CMDFIRMA")));
+    QVERIFY(test::pick(m.list("LISTMENUFIRMA"), "6. ZAMÓWIENIA"));
     QCOMPARE(form1.ordersListShown, item == "6. ZAMÓWIENIA" ? 2 : 1);
 }
 
@@ -135,36 +136,36 @@ void tst_CompanyMenu::anotherPickAfterFirma()
     QListWidget *menu = m.list("LISTMENUFIRMA");
     QVERIFY(game->openCompanyItem("2. MAGAZYN"));
     QCOMPARE(m.shownGroups(), QStringList{"LISTMAGAZYN1"});
-    QVERIFY(play::pickWithMouse(m.list("LISTMAGAZYN1"), "3. JEANS"));
+    QVERIFY(test::pick(m.list("LISTMAGAZYN1"), "3. JEANS"));
 
-    QVERIFY(play::click(m.button("CMDFIRMA")));
+    QVERIFY(test::click(m.button("CMDFIRMA")));
     QCOMPARE(menu->currentItem()->text(), "2. MAGAZYN");
     QCOMPARE(menu->selectedItems().first()->text(), "2. MAGAZYN");
     // The same item again runs its action again.
-    QVERIFY(play::pickWithMouse(menu, "2. MAGAZYN"));
+    QVERIFY(test::pick(menu, "2. MAGAZYN"));
     QCOMPARE(m.shownGroups(), QStringList{"LISTMAGAZYN1"});
     QCOMPARE(m.list("LISTMAGAZYN1")->selectedItems().first()->text(), "3. JEANS");
 
     // From the last pick, the arrows walk to the neighbours.
-    QVERIFY(play::click(m.button("CMDFIRMA")));
-    QVERIFY(play::pickWithKeyboard(menu, "3. ZATRUDNIENIE"));
+    QVERIFY(test::click(m.button("CMDFIRMA")));
+    QVERIFY(test::pickWithKeyboard(menu, "3. ZATRUDNIENIE"));
     QCOMPARE(m.shownGroups(), QStringList());
-    QVERIFY(play::click(m.button("CMDFIRMA")));
+    QVERIFY(test::click(m.button("CMDFIRMA")));
     QCOMPARE(menu->selectedItems().first()->text(), "3. ZATRUDNIENIE");
-    QVERIFY(play::pickWithKeyboard(menu, "2. MAGAZYN"));
+    QVERIFY(test::pickWithKeyboard(menu, "2. MAGAZYN"));
     QCOMPARE(m.shownGroups(), QStringList{"LISTMAGAZYN1"});
-    QVERIFY(play::click(m.button("CMDFIRMA")));
-    QVERIFY(play::pickWithKeyboard(menu, "1. EDYTOR PRODUKTÓW"));
+    QVERIFY(test::click(m.button("CMDFIRMA")));
+    QVERIFY(test::pickWithKeyboard(menu, "1. EDYTOR PRODUKTÓW"));
     QCOMPARE(m.shownGroups(), QStringList{"editor"});
-    QVERIFY(play::click(m.button("CMDFIRMA")));
-    QVERIFY(play::pickWithMouse(menu, "6. ZAMÓWIENIA"));
+    QVERIFY(test::click(m.button("CMDFIRMA")));
+    QVERIFY(test::pick(menu, "6. ZAMÓWIENIA"));
     QCOMPARE(m.shownGroups(), QStringList{"LISTMENUZAM"});
 }
 
 void tst_CompanyMenu::clickBesideItemsRunsNothing()
 {
     MainWindowView &m = game->main();
-    QVERIFY(play::click(m.button("CMDFIRMA")));
+    QVERIFY(test::click(m.button("CMDFIRMA")));
     QListWidget *menu = m.list("LISTMENUFIRMA");
     const QRect last = menu->visualItemRect(menu->item(menu->count() - 1));
     const QPoint below(last.center().x(), last.bottom() + 4);
@@ -190,7 +191,7 @@ void tst_CompanyMenu::otherButtonsPickNothing()
     MainWindowView &m = game->main();
     QListWidget *menu = m.list("LISTMENUFIRMA");
     QVERIFY(game->openCompanyItem("3. ZATRUDNIENIE"));
-    QVERIFY(play::click(m.button("CMDFIRMA")));
+    QVERIFY(test::click(m.button("CMDFIRMA")));
     for (const char *item : {"2. MAGAZYN", "6. ZAMÓWIENIA", "3. ZATRUDNIENIE"}) {
         QListWidgetItem *it = menu->findItems(item, Qt::MatchExactly).first();
         QTest::mouseClick(menu->viewport(), button, {}, menu->visualItemRect(it).center());

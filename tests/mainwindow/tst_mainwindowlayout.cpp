@@ -3,7 +3,8 @@
 #include "form.h"
 #include "formwindow.h"
 #include "gamerun.h"
-#include "playinput.h"
+#include "player.h"
+#include "playerinput.h"
 #include "projectfabro2.h"
 
 #include <QApplication>
@@ -288,7 +289,7 @@ void tst_MainWindowLayout::firstFrame()
     QCOMPARE(shown, (QStringList{"CMDBANK", "CMDFIRMA", "CMDREKLAMA", "CMDSZKOLA", "LBLDATA", "LBLKASA2",
                                  "LBLNAZWAFIRMY", "Label1", "cmdsklep"}));
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(play::focusedControl(w), "cmdsklep");
+    QCOMPARE(test::focusedControl(w), "cmdsklep");
 }
 
 void tst_MainWindowLayout::focusOrder_data()
@@ -320,22 +321,22 @@ void tst_MainWindowLayout::focusOrder()
     if (!companyItem.isEmpty())
         QVERIFY(game->openCompanyItem(companyItem));
     else if (!button.isEmpty())
-        QVERIFY(play::click(m.window()->findChild<QWidget *>(button)));
-    QVERIFY(play::tabTo(m.button("cmdsklep")));
+        QVERIFY(test::click(m.window()->findChild<QWidget *>(button)));
+    QVERIFY(test::tabTo(m.button("cmdsklep")));
 
     QStringList walked;
     for (int i = 0; i < order.size() + 1; ++i) {
-        walked << play::focusedControl(m.window());
-        play::key(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << test::focusedControl(m.window());
+        test::key(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(walked, order + QStringList{"cmdsklep"});
 
     // Shift+Tab walks the same way back.
-    QVERIFY(play::tabTo(m.button("cmdsklep")));
+    QVERIFY(test::tabTo(m.button("cmdsklep")));
     QStringList back;
     for (int i = 0; i < order.size() + 1; ++i) {
-        back.prepend(play::focusedControl(m.window()));
-        play::key(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back.prepend(test::focusedControl(m.window()));
+        test::key(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     }
     QCOMPARE(back, order + QStringList{"cmdsklep"});
 }

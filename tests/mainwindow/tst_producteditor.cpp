@@ -2,7 +2,8 @@
 // recomposed at each choice of an entry and at each opening, never while the
 // player types.
 #include "gamerun.h"
-#include "playinput.h"
+#include "player.h"
+#include "playerinput.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,7 +22,7 @@ const QString Editor = QStringLiteral("1. EDYTOR PRODUKTÓW");
 
 bool choose(QComboBox *combo, const QString &entry, bool keyboard)
 {
-    return keyboard ? play::chooseWithKeyboard(combo, entry) : play::chooseWithMouse(combo, entry);
+    return keyboard ? test::chooseWithKeyboard(combo, entry) : test::choose(combo, entry);
 }
 
 } // namespace
@@ -69,9 +70,9 @@ void tst_ProductEditor::firstOpening()
 {
     QFETCH(bool, keyboard);
     QCOMPARE(name(), QString());
-    QVERIFY(play::click(m().button("CMDFIRMA")));
+    QVERIFY(test::click(m().button("CMDFIRMA")));
     QListWidget *menu = m().list("LISTMENUFIRMA");
-    QVERIFY(keyboard ? play::jumpWithKeyboard(menu, Editor) : play::pickWithMouse(menu, Editor));
+    QVERIFY(keyboard ? test::jumpWithKeyboard(menu, Editor) : test::pick(menu, Editor));
 
     QCOMPARE(m().shownGroups(), QStringList{"editor"});
     QCOMPARE(m().workingAreaFault(), QString());
@@ -135,14 +136,14 @@ void tst_ProductEditor::arrowKeysOnClosedBox()
 {
     QVERIFY(game->openCompanyItem(Editor));
     QComboBox *box = m().combo("COMKOLOR");
-    QVERIFY(play::tabTo(box));
+    QVERIFY(test::tabTo(box));
     // Each arrow press chooses the next entry, and the name follows.
-    play::key(box, Qt::Key_Down);
+    test::key(box, Qt::Key_Down);
     QCOMPARE(box->currentText(), "NIEBIESKI");
     QCOMPARE(name(), "PRONIESTYDODJEA");
-    play::key(box, Qt::Key_Down);
+    test::key(box, Qt::Key_Down);
     QCOMPARE(name(), "PROCZASTYDODJEA");
-    play::key(box, Qt::Key_Up);
+    test::key(box, Qt::Key_Up);
     QCOMPARE(box->currentText(), "NIEBIESKI");
     QCOMPARE(name(), "PRONIESTYDODJEA");
 }
@@ -162,7 +163,7 @@ void tst_ProductEditor::polishLetters()
     QFETCH(QString, colour);
     QFETCH(QString, name);
     QVERIFY(game->openCompanyItem(Editor));
-    QVERIFY(play::chooseWithMouse(m().combo("COMKOLOR"), colour));
+    QVERIFY(test::choose(m().combo("COMKOLOR"), colour));
     QCOMPARE(this->name(), name);
     QCOMPARE(this->name().size(), 15);
 }
@@ -190,17 +191,17 @@ void tst_ProductEditor::typedTextWaitsForNextChoice()
     QFETCH(QString, name);
     QVERIFY(game->openCompanyItem(Editor));
     QComboBox *style = m().combo("COMSTYL");
-    play::clearByKeyboard(style);
-    play::type(style, typed);
+    test::clearByKeyboard(style);
+    test::type(style, typed);
     QCOMPARE(style->currentText(), typed);
     QCOMPARE(this->name(), "PROKOLSTYDODJEA");
 
     // Enter and leaving the box raise nothing either, and the text stays as
     // typed: not completed into an entry, not added as one.
-    play::key(style, Qt::Key_Return);
+    test::key(style, Qt::Key_Return);
     QCOMPARE(this->name(), "PROKOLSTYDODJEA");
     QCOMPARE(style->currentText(), typed);
-    play::key(style, Qt::Key_Tab);
+    test::key(style, Qt::Key_Tab);
     QVERIFY(!style->hasFocus());
     QCOMPARE(this->name(), "PROKOLSTYDODJEA");
     QCOMPARE(style->currentText(), typed);
@@ -208,7 +209,7 @@ void tst_ProductEditor::typedTextWaitsForNextChoice()
     QCOMPARE(style->currentIndex(), -1);
     QCOMPARE(m().shownGroups(), QStringList{"editor"});
 
-    QVERIFY(play::chooseWithMouse(m().combo(nextBox), nextEntry));
+    QVERIFY(test::choose(m().combo(nextBox), nextEntry));
     QCOMPARE(this->name(), name);
     QCOMPARE(style->currentText(), typed);
 }
@@ -227,8 +228,8 @@ void tst_ProductEditor::chosenAgainAfterTyping()
     QComboBox *style = m().combo("COMSTYL");
     QVERIFY(choose(style, "PROSTY", keyboard));
     QCOMPARE(name(), "PROKOLPRODODJEA");
-    play::clearByKeyboard(style);
-    play::type(style, "ab");
+    test::clearByKeyboard(style);
+    test::type(style, "ab");
     QVERIFY(choose(m().combo("COMJEANS"), "TANI", keyboard));
     QCOMPARE(name(), "PROKOLabDODTAN");
     // The entry the box held before the typing, chosen again, replaces the
@@ -241,7 +242,7 @@ void tst_ProductEditor::chosenAgainAfterTyping()
 void tst_ProductEditor::clearedProductBox()
 {
     QVERIFY(game->openCompanyItem(Editor));
-    play::clearByKeyboard(m().combo("COMPRODUKT"));
+    test::clearByKeyboard(m().combo("COMPRODUKT"));
     QCOMPARE(m().combo("COMPRODUKT")->currentText(), QString());
     QCOMPARE(name(), "PROKOLSTYDODJEA");
     // The company menu still has the editor selected; picking it again opens
@@ -253,7 +254,7 @@ void tst_ProductEditor::clearedProductBox()
 
     // Every box cleared gives no name at all.
     for (const QString &b : MainWindowView::editorBoxes())
-        play::clearByKeyboard(m().combo(b));
+        test::clearByKeyboard(m().combo(b));
     QVERIFY(game->openCompanyItem("2. MAGAZYN"));
     QVERIFY(game->openCompanyItem(Editor));
     QCOMPARE(name(), QString());
@@ -274,15 +275,15 @@ void tst_ProductEditor::leavingKeepsChoices()
     QFETCH(QString, button);
     QFETCH(QString, companyItem);
     QVERIFY(game->openCompanyItem(Editor));
-    QVERIFY(play::chooseWithMouse(m().combo("COMPRODUKT"), "SPODNIE"));
-    QVERIFY(play::chooseWithMouse(m().combo("COMKOLOR"), "ŻÓŁTY"));
-    play::clearByKeyboard(m().combo("COMSTYL"));
-    play::type(m().combo("COMSTYL"), "xy");
-    QVERIFY(play::chooseWithKeyboard(m().combo("COMJEANS"), "PRESTIŻ"));
+    QVERIFY(test::choose(m().combo("COMPRODUKT"), "SPODNIE"));
+    QVERIFY(test::choose(m().combo("COMKOLOR"), "ŻÓŁTY"));
+    test::clearByKeyboard(m().combo("COMSTYL"));
+    test::type(m().combo("COMSTYL"), "xy");
+    QVERIFY(test::chooseWithKeyboard(m().combo("COMJEANS"), "PRESTIŻ"));
     QCOMPARE(name(), "SPOŻÓŁxyDODPRE");
     const QStringList state = m().editorState();
 
-    QVERIFY(companyItem.isEmpty() ? play::click(m().button(button)) : game->openCompanyItem(companyItem));
+    QVERIFY(companyItem.isEmpty() ? test::click(m().button(button)) : game->openCompanyItem(companyItem));
     QVERIFY(!m().shownGroups().contains("editor"));
     QCOMPARE(m().editorState(), state);
 
@@ -307,17 +308,17 @@ void tst_ProductEditor::passiveControls()
     QFETCH(QString, control);
     QFETCH(bool, keyboard);
     QVERIFY(game->openCompanyItem(Editor));
-    QVERIFY(play::chooseWithMouse(m().combo("COMKOLOR"), "BIAŁY"));
+    QVERIFY(test::choose(m().combo("COMKOLOR"), "BIAŁY"));
     const QStringList editor = m().editorState();
     const QStringList frame = m().frame();
     const QStringList selections = m().selections();
     QWidget *w = m().window()->findChild<QWidget *>(control);
-    QVERIFY(keyboard ? play::pressWithKeyboard(w) : play::click(w));
+    QVERIFY(keyboard ? test::pressWithKeyboard(w) : test::click(w));
     QCOMPARE(m().shownGroups(), QStringList{"editor"});
     QCOMPARE(m().editorState(), editor);
     QCOMPARE(m().frame(), frame);
     QCOMPARE(m().selections(), selections);
-    QCOMPARE(game->windowsShown(), QStringList{"Form1"});
+    QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
 }
 
 void tst_ProductEditor::combinedCharactersTyped_data()
@@ -340,11 +341,11 @@ void tst_ProductEditor::combinedCharactersTyped()
     QFETCH(QString, name);
     QVERIFY(game->openCompanyItem(Editor));
     QComboBox *b = m().combo(box);
-    play::clearByKeyboard(b);
-    play::type(b, typed);
+    test::clearByKeyboard(b);
+    test::type(b, typed);
     QCOMPARE(b->currentText(), typed);
     // Any choice recomposes the name from all five boxes.
-    QVERIFY(play::chooseWithMouse(m().combo("COMDODATKI"), "DOBRE"));
+    QVERIFY(test::choose(m().combo("COMDODATKI"), "DOBRE"));
     const QString expected = QString(name).replace("DOD", "DOB");
     QCOMPARE(this->name(), expected);
     // Opening the editor again composes the same.
@@ -355,7 +356,7 @@ void tst_ProductEditor::combinedCharactersTyped()
 void tst_ProductEditor::newGameKeepsChoices()
 {
     QVERIFY(game->openCompanyItem(Editor));
-    QVERIFY(play::chooseWithMouse(m().combo("COMPRODUKT"), "KOSZULE"));
+    QVERIFY(test::choose(m().combo("COMPRODUKT"), "KOSZULE"));
     const QStringList state = m().editorState();
     // "nowa gra" from the menu bar, with the mouse.
     QMenuBar *bar = m().window()->findChild<QMenuBar *>();

@@ -2,7 +2,8 @@
 // the working area shows at most one group, and the firm's name, the date,
 // the cash and the category buttons stay as they were.
 #include "gamerun.h"
-#include "playinput.h"
+#include "player.h"
+#include "playerinput.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -54,14 +55,14 @@ void tst_WorkingArea::randomPlay()
             const int from = menu->selectedItems().isEmpty() ? -1 : menu->row(menu->selectedItems().first());
             const bool byKeyboard = keyboard && (from < 0 ? i == 0 : qAbs(i - from) == 1);
             done << QStringLiteral("pick %1%2").arg(items[i], byKeyboard ? " by keyboard" : "");
-            QVERIFY2(byKeyboard ? play::pickWithKeyboard(menu, items[i]) : play::pickWithMouse(menu, items[i]),
+            QVERIFY2(byKeyboard ? test::pickWithKeyboard(menu, items[i]) : test::pick(menu, items[i]),
                      qPrintable(done.join("; ")));
             expected = itemGroups[i];
         } else {
             const int b = int(random.bounded(buttons.size()));
             done << QStringLiteral("%1%2").arg(buttons[b], keyboard ? " by keyboard" : "");
             QPushButton *button = m.button(buttons[b]);
-            QVERIFY2(keyboard ? play::pressWithKeyboard(button) : play::click(button), qPrintable(done.join("; ")));
+            QVERIFY2(keyboard ? test::pressWithKeyboard(button) : test::click(button), qPrintable(done.join("; ")));
             expected = buttonLists[b];
         }
         const QString why = done.mid(qMax(0, done.size() - 6)).join("; ");
@@ -69,7 +70,7 @@ void tst_WorkingArea::randomPlay()
         QVERIFY2(m.shownGroups() == (expected.isEmpty() ? QStringList() : QStringList{expected}),
                  qPrintable(m.shownGroups().join(",") + " after " + why));
         QVERIFY2(m.frame() == frame, qPrintable(m.frame().join("\n") + "\nafter " + why));
-        QVERIFY2(game.windowsShown() == QStringList{"Form1"}, qPrintable(why));
+        QVERIFY2(shownWindows(game.program()) == QStringList{"Form1"}, qPrintable(why));
     }
 }
 

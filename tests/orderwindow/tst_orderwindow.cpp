@@ -3,7 +3,8 @@
 // and takes turns on the screen with the main window.
 #include "form.h"
 #include "orderwindowrun.h"
-#include "playinput.h"
+#include "player.h"
+#include "playerinput.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,11 +28,11 @@ bool pick(QListWidget *list, const QString &item, Way way)
 {
     switch (way) {
     case Way::Mouse:
-        return play::pickWithMouse(list, item);
+        return test::pick(list, item);
     case Way::Arrows:
-        return play::pickWithKeyboard(list, item);
+        return test::pickWithKeyboard(list, item);
     case Way::Digit:
-        return play::jumpWithKeyboard(list, item);
+        return test::jumpWithKeyboard(list, item);
     }
     return false;
 }
@@ -119,7 +120,7 @@ private:
     // The one window on screen, or a note of what is wrong.
     QString onScreen()
     {
-        const QStringList shown = game->windowsShown();
+        const QStringList shown = shownWindows(game->program());
         return shown.size() == 1 ? shown.first() : "[" + shown.join(", ") + "]";
     }
 
@@ -223,10 +224,10 @@ void tst_OrderWindow::backAndReopen()
     const QStringList frame = m.frame();
     QVERIFY(order("1. SPODNIE"));
     QWidget *first = orderWindow();
-    QVERIFY(play::pickWithMouse(warehouse(), "3. JEANS"));
+    QVERIFY(test::pick(warehouse(), "3. JEANS"));
 
     QPushButton *back = orderControl<QPushButton>("CMDWROC");
-    QVERIFY(keyboard ? play::pressWithKeyboard(back) : play::click(back));
+    QVERIFY(keyboard ? test::pressWithKeyboard(back) : test::click(back));
     QCOMPARE(onScreen(), "Form1");
     QVERIFY(orderForm().isLoaded());
     // The main window as it was left: the orders list open with the pick.
@@ -243,7 +244,7 @@ void tst_OrderWindow::backAndReopen()
     QCOMPARE(productField(), "3. JEANS");
     QCOMPARE(loadWatch().loads, 1);
 
-    QVERIFY(keyboard ? play::pressWithKeyboard(back) : play::click(back));
+    QVERIFY(keyboard ? test::pressWithKeyboard(back) : test::click(back));
     QCOMPARE(onScreen(), "Form1");
     QCOMPARE(m.shownGroups(), QStringList{"LISTMENUZAM"});
     QCOMPARE(orders->selectedItems().first()->text(), "2. KOSZULE");
@@ -258,8 +259,8 @@ void tst_OrderWindow::backAndReopen()
 
     // Leaving the orders list on the main window does not touch the order
     // window; the company menu opens the list again.
-    QVERIFY(play::click(back));
-    QVERIFY(play::click(m.button("cmdsklep")));
+    QVERIFY(test::click(back));
+    QVERIFY(test::click(m.button("cmdsklep")));
     QVERIFY(openOrdersList());
     QCOMPARE(orders->selectedItems().first()->text(), "1. SPODNIE");
     QVERIFY(order("2. KOSZULE"));
@@ -283,14 +284,14 @@ void tst_OrderWindow::typedTextsSurvive()
     QVERIFY(openOrdersList());
     QVERIFY(order("1. SPODNIE"));
     QLineEdit *edit = orderControl<QLineEdit>(box);
-    play::clearByKeyboard(edit);
-    play::type(edit, typed);
+    test::clearByKeyboard(edit);
+    test::type(edit, typed);
     QCOMPARE(edit->text(), typed);
-    QVERIFY(play::click(orderControl<QPushButton>("CMDWROC")));
+    QVERIFY(test::click(orderControl<QPushButton>("CMDWROC")));
     QCOMPARE(onScreen(), "Form1");
     QVERIFY(order("2. KOSZULE"));
     QCOMPARE(edit->text(), typed);
-    QVERIFY(play::click(orderControl<QPushButton>("CMDWROC")));
+    QVERIFY(test::click(orderControl<QPushButton>("CMDWROC")));
     QVERIFY(order("1. SPODNIE"));
     QCOMPARE(edit->text(), typed);
     QCOMPARE(loadWatch().loads, 1);
@@ -315,12 +316,12 @@ void tst_OrderWindow::passiveControls()
     QFETCH(bool, keyboard);
     QVERIFY(openOrdersList());
     QVERIFY(order("2. KOSZULE"));
-    QVERIFY(play::pickWithMouse(warehouse(), "4. DODATKI"));
-    play::type(orderControl<QLineEdit>("txtzamowic"), " 7");
+    QVERIFY(test::pick(warehouse(), "4. DODATKI"));
+    test::type(orderControl<QLineEdit>("txtzamowic"), " 7");
     const QStringList state = orderState();
     const QStringList mainSelections = game->main().selections();
     QWidget *w = orderControl(control);
-    QVERIFY(keyboard ? play::pressWithKeyboard(w) : play::click(w));
+    QVERIFY(keyboard ? test::pressWithKeyboard(w) : test::click(w));
     QCOMPARE(orderState(), state);
     QCOMPARE(game->main().selections(), mainSelections);
     QCOMPARE(onScreen(), "frmzamowienie");
@@ -343,8 +344,8 @@ void tst_OrderWindow::closeBoxUnloads()
     QVERIFY(openOrdersList());
     const QStringList frame = m.frame();
     QVERIFY(order("1. SPODNIE"));
-    QVERIFY(play::pickWithMouse(warehouse(), "3. JEANS"));
-    play::type(orderControl<QLineEdit>("txtilejest"), "99");
+    QVERIFY(test::pick(warehouse(), "3. JEANS"));
+    test::type(orderControl<QLineEdit>("txtilejest"), "99");
     const QStringList stored = [&] {
         QStringList s;
         for (const QString &b : TextBoxes.mid(1))
@@ -386,7 +387,7 @@ void tst_OrderWindow::closingMainWindowEnds()
 {
     QVERIFY(openOrdersList());
     QVERIFY(order("1. SPODNIE"));
-    QVERIFY(play::click(orderControl<QPushButton>("CMDWROC")));
+    QVERIFY(test::click(orderControl<QPushButton>("CMDWROC")));
     QVERIFY(orderForm().isLoaded());
     QSignalSpy ended(&game->program(), &Program::finished);
     QVERIFY(game->main().window()->close());
@@ -394,7 +395,7 @@ void tst_OrderWindow::closingMainWindowEnds()
     QVERIFY(game->program().hasEnded());
     for (Form *f : game->program().forms())
         QVERIFY2(!f->isLoaded(), qPrintable(f->name()));
-    QCOMPARE(game->windowsShown(), QStringList());
+    QCOMPARE(shownWindows(game->program()), QStringList());
 }
 
 void tst_OrderWindow::turnsOnScreen_data()
@@ -420,14 +421,14 @@ void tst_OrderWindow::turnsOnScreen()
         if (orderForm().isShown()) {
             if (dice < 6) {
                 done << "WRÓĆ";
-                QVERIFY(play::click(orderControl<QPushButton>("CMDWROC")));
+                QVERIFY(test::click(orderControl<QPushButton>("CMDWROC")));
             } else if (dice < 8) {
                 done << "close box";
                 QVERIFY(orderWindow()->close());
             } else {
                 const QString entry = Warehouse[int(random.bounded(Warehouse.size()))];
                 done << "pick " + entry;
-                QVERIFY(play::pickWithMouse(warehouse(), entry));
+                QVERIFY(test::pick(warehouse(), entry));
                 QCOMPARE(productField(), entry);
             }
         } else if (m.shown("LISTMENUZAM") && dice < 6) {
@@ -444,10 +445,10 @@ void tst_OrderWindow::turnsOnScreen()
         } else {
             const QString button = MainWindowView::categoryButtons()[int(random.bounded(5))];
             done << button;
-            QVERIFY(play::click(m.button(button)));
+            QVERIFY(test::click(m.button(button)));
         }
         const QString why = done.mid(qMax(0, done.size() - 6)).join("; ");
-        const QStringList shown = game->windowsShown();
+        const QStringList shown = shownWindows(game->program());
         QVERIFY2(shown.size() == 1, qPrintable(shown.join(",") + " after " + why));
         QVERIFY2(m.workingAreaFault().isEmpty(), qPrintable(m.workingAreaFault() + " after " + why));
         QVERIFY2(m.frame() == frame, qPrintable(why));

@@ -3,7 +3,8 @@
 #include "form.h"
 #include "formwindow.h"
 #include "orderwindowrun.h"
-#include "playinput.h"
+#include "player.h"
+#include "playerinput.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -82,7 +83,7 @@ void tst_OrderWindowLayout::init()
 {
     game = std::make_unique<GameRun>(buildWatchedProgram);
     QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
-    QVERIFY(play::pickWithMouse(game->main().list("LISTMENUZAM"), "1. SPODNIE"));
+    QVERIFY(test::pick(game->main().list("LISTMENUZAM"), "1. SPODNIE"));
     QVERIFY(QTest::qWaitForWindowActive(order()));
 }
 
@@ -172,13 +173,13 @@ void tst_OrderWindowLayout::focusOrder()
         if (QString(e.kind) != "label")
             order << e.name;
     }
-    QCOMPARE(play::focusedControl(this->order()), "listwmagazynie");
+    QCOMPARE(test::focusedControl(this->order()), "listwmagazynie");
     // The focus frame alone picks nothing.
     QVERIFY(this->order()->findChild<QListWidget *>("listwmagazynie")->selectedItems().isEmpty());
     QStringList walked;
     for (int i = 0; i < order.size() + 1; ++i) {
-        walked << play::focusedControl(this->order());
-        play::key(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << test::focusedControl(this->order());
+        test::key(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(walked, order + QStringList{"listwmagazynie"});
 }

@@ -1,26 +1,61 @@
 #pragma once
 
-// Typing as a player does. QTest::keyClicks only takes ASCII; Polish letters
-// and other characters come as key events that carry their text.
-#include <QTest>
-#include <QTextBoundaryFinder>
+// What a player does with the keyboard: typing, Tab and Shift+Tab moving the
+// focus, Space on a button, the arrow keys and an item's first character in
+// a list, F4 and the arrows in a drop-down. An action returns false, with a
+// test warning, when the keyboard does not let the player do it.
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+class QComboBox;
+class QListWidget;
+class QWidget;
 
 namespace fabro::test {
 
-inline void typeText(QWidget *widget, const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
-        const QString character = text.mid(start, end - start);
-        start = end;
-        if (character.size() == 1 && character.at(0).unicode() < 128) {
-            QTest::keyClick(widget, character.at(0).toLatin1());
-            continue;
-        }
-        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, character, Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, character, Qt::NoModifier);
-    }
-}
+// Key events to the widget, character by character. QTest::keyClicks only
+// takes ASCII; Polish letters, letters with combining marks and emoji come
+// as one key event each that carries their text.
+void typeText(QWidget *widget, const QString &text);
+// Focus in the box, then the text typed.
+void type(QWidget *box, const QString &text);
+// Focus in the box, everything in it selected and the text typed over it;
+// an empty text deletes what was selected.
+void typeOver(QWidget *box, const QString &text);
+// Focus in the box, everything in it selected and deleted.
+void clearByKeyboard(QWidget *box);
+// One key to where the focus is within the widget.
+void key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The control that has the keyboard focus, named as its window names it (a
+// combo box's own edit field counts as the combo box); empty when the focus
+// is not in that window.
+QString focusedControl(QWidget *window);
+// Makes the window the active one, as the desktop does when it comes up.
+bool activate(QWidget *window);
+// The controls that the focus visits, starting with the one that has it:
+// the key pressed `presses` times.
+QStringList walk(QWidget *window, Qt::Key key, int presses);
+
+// Tab pressed until the focus is on the control.
+bool tabTo(QWidget *control);
+// Tab to the button, then Space, the way a player presses it without a mouse.
+bool pressWithKeyboard(QWidget *button);
+
+// Focus in the list, then the arrow keys to the item (or Space when the
+// focus frame already stands on it). Each step picks the item it reaches.
+bool pickWithKeyboard(QListWidget *list, const QString &item);
+// Focus in the list, then the item's first character typed: the list jumps
+// to the first item that starts with it. Typed again within a moment, the
+// characters would add up to one search: use it once per list.
+bool jumpWithKeyboard(QListWidget *list, const QString &item);
+// Focus in the list, the arrow keys to the item shown with that text, then
+// Enter.
+bool enterOnItem(QListWidget *list, const QString &item);
+
+// Opens the drop-down with F4, walks to the entry with the arrow keys and
+// takes it with Enter.
+bool chooseWithKeyboard(QComboBox *combo, const QString &entry);
 
 } // namespace fabro::test
