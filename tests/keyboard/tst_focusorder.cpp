@@ -3,7 +3,7 @@
 // control that has the focus when the window comes up, over every shown
 // control that takes the focus, and round to the first again. Labels, the
 // progress bar and hidden controls are passed over.
-#include "keyboardplayer.h"
+#include "playerinput.h"
 #include "programs.h"
 
 #include <QTest>
@@ -81,7 +81,7 @@ private:
             m_program->startupForm().setVisible(false);
         }
         FormWindow *window = form->window();
-        return keyboard::activate(window) ? window : nullptr;
+        return activate(window) ? window : nullptr;
     }
 
     // The stated order with what is not on screen left out.
@@ -122,9 +122,9 @@ private slots:
         const QStringList order = shownOrder(w, stated);
         QVERIFY(!order.isEmpty());
 
-        QCOMPARE(keyboard::focusedControl(w), order.first());
-        QCOMPARE(keyboard::walk(w, Qt::Key_Tab, order.size()), round(order));
-        QCOMPARE(keyboard::walk(w, Qt::Key_Backtab, order.size()), roundBack(order));
+        QCOMPARE(focusedControl(w), order.first());
+        QCOMPARE(walk(w, Qt::Key_Tab, order.size()), round(order));
+        QCOMPARE(walk(w, Qt::Key_Backtab, order.size()), roundBack(order));
     }
 
     // Every control that the window can show, shown at once: none is left out
@@ -146,8 +146,8 @@ private slots:
         QCOMPARE(shownOrder(w, stated), stated);
 
         w->findChild<QWidget *>(stated.first())->setFocus(Qt::TabFocusReason);
-        QCOMPARE(keyboard::walk(w, Qt::Key_Tab, stated.size()), round(stated));
-        QCOMPARE(keyboard::walk(w, Qt::Key_Backtab, stated.size()), roundBack(stated));
+        QCOMPARE(walk(w, Qt::Key_Tab, stated.size()), round(stated));
+        QCOMPARE(walk(w, Qt::Key_Backtab, stated.size()), roundBack(stated));
     }
 
 private:

@@ -3,8 +3,8 @@
 // click does. Each row is played once with the mouse and once with the
 // keyboard, each in a fresh run of the program, and both runs must leave the
 // player looking at the same screen, the one the row expects.
-#include "keyboardplayer.h"
 #include "player.h"
+#include "playerinput.h"
 #include "programs.h"
 
 #include <QMessageBox>
@@ -19,18 +19,6 @@ namespace {
 
 enum class Hands { Mouse, Keyboard };
 
-// A control shown in any window on screen.
-QWidget *shownControl(Program &program, const QString &name)
-{
-    for (Form *f : program.forms()) {
-        if (f->isShown()) {
-            if (auto *w = f->window()->findChild<QWidget *>(name); w && w->isVisible())
-                return w;
-        }
-    }
-    return nullptr;
-}
-
 // One step: "press:BUTTON", "arrows:LIST=ITEM" or "jump:LIST=ITEM".
 bool play(Program &program, const QString &step, Hands hands)
 {
@@ -44,7 +32,7 @@ bool play(Program &program, const QString &step, Hands hands)
     }
     if (verb == "press") {
         if (hands == Hands::Keyboard)
-            return keyboard::press(control);
+            return pressWithKeyboard(control);
         click(control);
         return true;
     }
@@ -53,7 +41,7 @@ bool play(Program &program, const QString &step, Hands hands)
         return false;
     if (hands == Hands::Mouse)
         return pick(list, item);
-    return verb == "arrows" ? keyboard::arrowTo(list, item) : keyboard::jumpTo(list, item);
+    return tabTo(list) && (verb == "arrows" ? pickWithKeyboard(list, item) : jumpWithKeyboard(list, item));
 }
 
 // What the player sees: the windows on screen, their shown controls with
