@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -57,6 +58,10 @@ void Form::setVisible(bool visible)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    // The hidden controls once the window is up; the timer goes with the
+    // window if it is unloaded first.
+    if (!m_unmade.isEmpty())
+        QTimer::singleShot(0, m_window, [this] { makeAll(); });
     // The focus goes to the first control of the focus order that can take it.
     if (!m_window->focusWidget() || !m_window->focusWidget()->isVisible()) {
         for (QWidget *w = m_window->clientArea()->nextInFocusChain(); w && w != m_window->clientArea();
@@ -84,6 +89,7 @@ void Form::setCaption(const QString &caption)
 FormWindow *Form::window()
 {
     load();
+    makeAll();
     return m_window;
 }
 
@@ -103,6 +109,8 @@ void Form::unload()
     FormWindow *w = m_window;
     m_window = nullptr;
     m_controls.clear();
+    m_unmade.clear();
+    m_onMade.clear();
     m_shownSinceLoad = false;
     w->hide();
     // The window may be unloaded from inside one of its own events.
@@ -124,8 +132,68 @@ QObject *Form::controlObject(const QString &controlName)
     load();
     QObject *c = m_controls.value(controlName);
     if (!c)
+        c = make(controlName);
+    if (!c)
         missing(controlName, "control");
     return c;
+}
+
+void Form::whenMade(const QString &controlName, std::function<void(QObject *)> action)
+{
+    if (QObject *c = m_controls.value(controlName))
+        action(c);
+    else if (m_unmade.contains(controlName))
+        m_onMade[controlName].push_back(std::move(action));
+    else
+        missing(controlName, "control");
+}
+
+QObject *Form::make(const QString &controlName, bool ordered)
+{
+    const ControlSpec *spec = m_unmade.take(controlName);
+    if (!spec || !m_window)
+        return nullptr;
+    QWidget *made = createControl(*spec, m_window->clientArea());
+    // Controls overlap in the order they are declared: below the next one
+    // that is already there.
+    const auto &all = m_spec.controls;
+    for (auto it = all.begin() + (spec - all.data()) + 1; made && it != all.end(); ++it) {
+        if (auto *above = qobject_cast<QWidget *>(m_controls.value(it->name))) {
+            made->stackUnder(above);
+            break;
+        }
+    }
+    QObject *c = m_controls.value(controlName);
+    for (const auto &action : m_onMade.take(controlName))
+        action(c);
+    if (ordered && made && spec->tabIndex >= 0)
+        orderFocus();
+    return c;
+}
+
+void Form::makeAll()
+{
+    if (m_unmade.isEmpty())
+        return;
+    for (const ControlSpec &c : m_spec.controls) {
+        if (m_unmade.contains(c.name))
+            make(c.name, false);
+    }
+    orderFocus();
+}
+
+void Form::orderFocus()
+{
+    std::vector<std::pair<int, QWidget *>> focusOrder;
+    for (const ControlSpec &c : m_spec.controls) {
+        auto *w = qobject_cast<QWidget *>(m_controls.value(c.name));
+        if (w && c.tabIndex >= 0 && w->focusPolicy() != Qt::NoFocus)
+            focusOrder.emplace_back(c.tabIndex, w);
+    }
+    std::stable_sort(focusOrder.begin(), focusOrder.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 1; i < focusOrder.size(); ++i)
+        QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
 }
 
 void Form::missing(const QString &controlName, const char *kind) const
@@ -179,16 +247,13 @@ void Form::build()
         }
     }
 
-    std::vector<std::pair<int, QWidget *>> focusOrder;
     for (const ControlSpec &c : m_spec.controls) {
-        QWidget *control = createControl(c, w->clientArea());
-        if (control && c.tabIndex >= 0 && control->focusPolicy() != Qt::NoFocus)
-            focusOrder.emplace_back(c.tabIndex, control);
+        if (c.visible || c.kind == ControlKind::Timer)
+            createControl(c, w->clientArea());
+        else
+            m_unmade.insert(c.name, &c);
     }
-    std::stable_sort(focusOrder.begin(), focusOrder.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (size_t i = 1; i < focusOrder.size(); ++i)
-        QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
+    orderFocus();
 
     const QSize client(twipsToPixels(m_spec.clientWidth), twipsToPixels(m_spec.clientHeight));
     const int menuHeight = m_spec.menus.empty() ? 0 : w->menuBar()->sizeHint().height();

@@ -18,6 +18,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+#include <vector>
+
 namespace fabro {
 
 class Program;
@@ -28,6 +31,10 @@ class Program;
 // its visibility with every control's state kept, and unloaded, with its
 // state discarded, when the player closes it from its frame. The next
 // reference after that loads it afresh.
+//
+// Controls declared hidden are made when first referenced, or right after
+// the window is first shown, so that the window comes up sooner; window()
+// makes every one of them, so that what it returns holds all the controls.
 class Form : public QObject {
     Q_OBJECT
 public:
@@ -92,6 +99,13 @@ protected:
 
 private:
     QObject *controlObject(const QString &controlName);
+    // Runs action on the control as soon as it exists: now, or when it is made.
+    void whenMade(const QString &controlName, std::function<void(QObject *)> action);
+    // Makes a control declared hidden and not made yet; nullptr when there
+    // is none of that name.
+    QObject *make(const QString &controlName, bool ordered = true);
+    void makeAll();
+    void orderFocus();
     void build();
     QWidget *createControl(const ControlSpec &c, QWidget *parent);
     [[noreturn]] void missing(const QString &controlName, const char *kind) const;
@@ -101,6 +115,10 @@ private:
     const FormSpec m_spec;
     QPointer<FormWindow> m_window;
     QHash<QString, QObject *> m_controls;
+    // Controls declared hidden that are not made yet, and what is to be done
+    // with each once it is.
+    QHash<QString, const ControlSpec *> m_unmade;
+    QHash<QString, std::vector<std::function<void(QObject *)>>> m_onMade;
     bool m_shownSinceLoad = false;
 };
 
@@ -117,32 +135,44 @@ template<class F>
 void Form::onClick(const QString &controlName, void (F::*handler)())
 {
     F *self = static_cast<F *>(this);
-    connectClick(controlObject(controlName), [self, handler](int) { (self->*handler)(); });
+    whenMade(controlName, [this, self, handler](QObject *c) {
+        connectClick(c, [self, handler](int) { (self->*handler)(); });
+    });
 }
 
 template<class F>
 void Form::onClick(const QString &controlName, void (F::*handler)(int))
 {
     F *self = static_cast<F *>(this);
-    connectClick(controlObject(controlName), [self, handler](int index) { (self->*handler)(index); });
+    whenMade(controlName, [this, self, handler](QObject *c) {
+        connectClick(c, [self, handler](int index) { (self->*handler)(index); });
+    });
 }
 
 template<class F>
 void Form::onDblClick(const QString &controlName, void (F::*handler)())
 {
-    connect(&textBox(controlName), &TextBox::DblClick, static_cast<F *>(this), handler);
+    F *self = static_cast<F *>(this);
+    whenMade(controlName, [this, self, handler, controlName](QObject *c) {
+        if (auto *t = qobject_cast<TextBox *>(c))
+            connect(t, &TextBox::DblClick, self, handler);
+        else
+            missing(controlName, "TextBox");
+    });
 }
 
 template<class F>
 void Form::onChange(const QString &controlName, void (F::*handler)())
 {
-    QObject *c = controlObject(controlName);
-    if (auto *d = qobject_cast<DriveList *>(c))
-        connect(d, &DriveList::Change, static_cast<F *>(this), handler);
-    else if (auto *d = qobject_cast<DirList *>(c))
-        connect(d, &DirList::Change, static_cast<F *>(this), handler);
-    else
-        missing(controlName, "DriveList or DirList");
+    F *self = static_cast<F *>(this);
+    whenMade(controlName, [this, self, handler, controlName](QObject *c) {
+        if (auto *d = qobject_cast<DriveList *>(c))
+            connect(d, &DriveList::Change, self, handler);
+        else if (auto *d = qobject_cast<DirList *>(c))
+            connect(d, &DirList::Change, self, handler);
+        else
+            missing(controlName, "DriveList or DirList");
+    });
 }
 
 } // namespace fabro
