@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -94,4 +97,29 @@ QString ScratchTree::undecodableFile()
 QString ScratchTree::undecodableFolder()
 {
     return QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbdkatalog");
+}
+
+QList<QByteArray> ScratchTree::fingerprint(const QString &root)
+{
+    namespace fs = std::filesystem;
+    QList<QByteArray> all;
+    const fs::path top(QFile::encodeName(root).toStdString());
+    for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::directory_entry &e = *it;
+        std::ostringstream line;
+        line << e.path().native() << ' ';
+        if (e.is_symlink()) {
+            line << "link " << fs::read_symlink(e.path()).native();
+        } else {
+            line << (e.is_directory() ? "folder " : "file ")
+                 << e.last_write_time().time_since_epoch().count();
+            if (e.is_regular_file()) {
+                std::ifstream in(e.path(), std::ios::binary);
+                line << ' ' << e.file_size() << ' ' << in.rdbuf();
+            }
+        }
+        all.append(QByteArray::fromStdString(line.str()));
+    }
+    std::sort(all.begin(), all.end());
+    return all;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -32,6 +34,11 @@ public:
     // How the file and the folder whose names are not UTF-8 are shown.
     static QString undecodableFile();
     static QString undecodableFolder();
+
+    // Everything of a folder tree that a read or a write could change: each
+    // entry's path (as bytes), kind, link target, size, modification time
+    // and contents. Links are not followed.
+    static QList<QByteArray> fingerprint(const QString &root);
 
 private:
     QTemporaryDir m_dir;

@@ -1,10 +1,10 @@
 // The drive, folder and file lists on their own, on a folder tree made for
 // each test: where they start, how they follow a path, and what they do with
 // names and folders that cannot be read.
-#include "drivelist.h"
 #include "dirlist.h"
+#include "drivelist.h"
 #include "filelist.h"
-#include "fileplayer.h"
+#include "player.h"
 #include "scratchtree.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@ private slots:
     {
         FileList files;
         QCOMPARE(files.path(), m_tree->games());
-        QCOMPARE(fileplay::items(&files), ScratchTree::gameFiles());
+        QCOMPARE(test::items(&files), ScratchTree::gameFiles());
         QCOMPARE(files.listIndex(), -1);
         QCOMPARE(files.fileName(), QString());
     }
@@ -41,7 +41,7 @@ private slots:
         DirList folders;
         QCOMPARE(folders.path(), m_tree->games());
         const QStringList chain = ScratchTree::chainTo(m_tree->games());
-        QCOMPARE(fileplay::items(&folders), chain + ScratchTree::gameFolders());
+        QCOMPARE(test::items(&folders), chain + ScratchTree::gameFolders());
         // The folder shown is the selected one, indented below the one above.
         QCOMPARE(folders.currentRow(), chain.size() - 1);
         QCOMPARE(folders.currentFolderRow(), chain.size() - 1);
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(changes.size(), moves ? 1 : 0);
         QCOMPARE(problems.size(), 0);
         QCOMPARE(folders.path(), target);
-        QCOMPARE(fileplay::items(&folders), ScratchTree::chainTo(target) + subfolders);
+        QCOMPARE(test::items(&folders), ScratchTree::chainTo(target) + subfolders);
     }
 
     void folderThatCannotBeReadLeavesTheListWhereItWas_data()
@@ -98,7 +98,7 @@ private slots:
         QFETCH(QString, says);
         DirList folders;
         FileList files;
-        const QStringList shownFolders = fileplay::items(&folders);
+        const QStringList shownFolders = test::items(&folders);
         QSignalSpy changes(&folders, &DirList::Change);
         QSignalSpy folderProblems(&folders, &DirList::problem);
         QSignalSpy fileProblems(&files, &FileList::problem);
@@ -115,9 +115,9 @@ private slots:
             QVERIFY2(message.contains(QDir::toNativeSeparators(m_tree->games())), qPrintable(message));
         }
         QCOMPARE(folders.path(), m_tree->games());
-        QCOMPARE(fileplay::items(&folders), shownFolders);
+        QCOMPARE(test::items(&folders), shownFolders);
         QCOMPARE(files.path(), m_tree->games());
-        QCOMPARE(fileplay::items(&files), ScratchTree::gameFiles());
+        QCOMPARE(test::items(&files), ScratchTree::gameFiles());
     }
 
     void folderWhoseNameIsNotUtf8IsShownButNotOpened()
@@ -126,7 +126,7 @@ private slots:
         QSignalSpy changes(&folders, &DirList::Change);
         QSignalSpy problems(&folders, &DirList::problem);
         folders.show();
-        QVERIFY(fileplay::doubleClickItem(&folders, ScratchTree::undecodableFolder()));
+        QVERIFY(test::doubleClickItem(&folders, ScratchTree::undecodableFolder()));
         QCOMPARE(changes.size(), 0);
         QCOMPARE(problems.size(), 1);
         QVERIFY(problems.first().first().toString().contains("nieznanym kodowaniu"));
@@ -161,7 +161,7 @@ private slots:
         QSignalSpy problems(&list, &FileList::problem);
         list.setFileName(name.replace("%1", m_tree->root()));
         QCOMPARE(list.path(), folder.replace("%1", m_tree->root()));
-        QCOMPARE(fileplay::items(&list), files);
+        QCOMPARE(test::items(&list), files);
         QCOMPARE(list.fileName(), chosen);
         QCOMPARE(clicks.size(), 0);
         QCOMPARE(problems.size(), 0);
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(problems.size(), 1);
         QVERIFY(problems.first().first().toString().contains("zniknięty"));
         QCOMPARE(files.path(), m_tree->games());
-        QCOMPARE(fileplay::items(&files), ScratchTree::gameFiles());
+        QCOMPARE(test::items(&files), ScratchTree::gameFiles());
     }
 
     void everyNameIsPickedOnceByMouseOrKeyboard()
@@ -187,7 +187,7 @@ private slots:
         QSignalSpy clicks(&files, &FileList::Click);
         const QStringList names = ScratchTree::gameFiles();
         for (const QString &name : names) {
-            QVERIFY(fileplay::clickItem(&files, name));
+            QVERIFY(test::pick(&files, name));
             QCOMPARE(files.fileName(), name);
         }
         QCOMPARE(clicks.size(), names.size());
@@ -227,7 +227,7 @@ private slots:
         drives.setDrive(m_tree->other());
         drives.show();
         fake = {{"/", "/"}, {m_tree->root(), "płyta"}};
-        QVERIFY(fileplay::chooseEntry(&drives, "płyta"));
+        QVERIFY(test::choose(&drives, "płyta"));
         QCOMPARE(drives.drive(), m_tree->root());
         // Opened again, the list no longer offers the drive that went away.
         drives.showPopup();

@@ -3,8 +3,9 @@
 // another, the name box, the operation that leads back to the main window,
 // the close box, and drives and folders that cannot be read. Each test works
 // in a folder tree of its own, which is the current folder.
-#include "fileplayer.h"
 #include "form.h"
+#include "player.h"
+#include "playerinput.h"
 #include "program.h"
 #include "projectfabro2.h"
 #include "scratchtree.h"
@@ -20,7 +21,6 @@
 #include <memory>
 
 using namespace fabro;
-namespace play = fabro::fileplay;
 
 class FileWindowTest : public QObject {
     Q_OBJECT
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, operation);
         QVERIFY(!m_files->isLoaded());
 
-        QVERIFY(play::chooseMenu(m_main->window(), entry));
+        QVERIFY(test::clickMenu(m_main->window(), entry));
 
         QVERIFY(m_files->isShown());
         QVERIFY(!m_main->isShown());
@@ -73,15 +73,15 @@ private slots:
         // The lists are at the current folder, nothing chosen in them.
         QCOMPARE(drives()->currentText(), QString("/"));
         QCOMPARE(folders()->path(), m_tree->games());
-        QCOMPARE(play::items(folders()), ScratchTree::chainTo(m_tree->games()) + ScratchTree::gameFolders());
+        QCOMPARE(test::items(folders()), ScratchTree::chainTo(m_tree->games()) + ScratchTree::gameFolders());
         QCOMPARE(files()->path(), m_tree->games());
-        QCOMPARE(play::items(files()), ScratchTree::gameFiles());
+        QCOMPARE(test::items(files()), ScratchTree::gameFiles());
         QCOMPARE(files()->fileName(), QString());
     }
 
     void focusStartsOnTheDriveListAndFollowsTheTabOrder()
     {
-        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
         QVERIFY(QTest::qWaitForWindowActive(m_files->window()));
         QStringList order{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 4; ++i) {
@@ -102,21 +102,21 @@ private slots:
         QFETCH(QString, entry);
         // The main window with the company menu open, and a saved game whose
         // text names another firm and other cash.
-        QVERIFY(play::click(control<QWidget>(m_main, "CMDFIRMA")));
+        QVERIFY(test::click(control<QWidget>(m_main, "CMDFIRMA")));
         const QStringList mainBefore = look(m_main);
-        const QList<QByteArray> treeBefore = play::fingerprint(m_tree->root());
+        const QList<QByteArray> treeBefore = ScratchTree::fingerprint(m_tree->root());
 
-        QVERIFY(play::chooseMenu(m_main->window(), entry));
-        QVERIFY(play::clickItem(files(), "zapis1.fab"));
-        play::typeOver(nameBox(), "moja firma 2006");
-        QVERIFY(play::click(operationLabel()));
+        QVERIFY(test::clickMenu(m_main->window(), entry));
+        QVERIFY(test::pick(files(), "zapis1.fab"));
+        test::typeOver(nameBox(), "moja firma 2006");
+        QVERIFY(test::click(operationLabel()));
 
         QVERIFY(m_main->isShown());
         QVERIFY(m_files->isLoaded());
         QVERIFY(!m_files->isShown());
         QCOMPARE(shownWindows(), QStringList{"Form1"});
         QCOMPARE(look(m_main), mainBefore);
-        QCOMPARE(play::fingerprint(m_tree->root()), treeBefore);
+        QCOMPARE(ScratchTree::fingerprint(m_tree->root()), treeBefore);
         QVERIFY(!QFileInfo::exists(m_tree->games() + "/moja firma 2006"));
         // Made visible while the window is hidden; nothing moves it.
         QVERIFY(!bar()->isHidden());
@@ -126,13 +126,13 @@ private slots:
 
     void reopeningShowsTheWindowAsItWasLeft()
     {
-        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
         QPointer<QWidget> window = m_files->window();
-        QVERIFY(play::doubleClickItem(folders(), "stare"));
-        QVERIFY(play::clickItem(files(), "stary.fab"));
-        QVERIFY(play::click(operationLabel()));
+        QVERIFY(test::doubleClickItem(folders(), "stare"));
+        QVERIFY(test::pick(files(), "stary.fab"));
+        QVERIFY(test::click(operationLabel()));
 
-        QVERIFY(play::chooseMenu(m_main->window(), "mnzapisz"));
+        QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
         QCOMPARE(m_files->window(), window.data());
         QCOMPARE(window->windowTitle(), QString("FABRO ZAPIS GRY"));
         QCOMPARE(operationLabel()->text(), QString("ZAPISZ"));
@@ -144,8 +144,8 @@ private slots:
         QVERIFY(!m_main->isShown());
 
         // And back to loading: the title and label follow the menu entry.
-        QVERIFY(play::click(operationLabel()));
-        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::click(operationLabel()));
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
         QCOMPARE(window->windowTitle(), QString("FABRO ŁADOWANIE NAGRANEJ"));
         QCOMPARE(operationLabel()->text(), QString("ŁADUJ"));
         QCOMPARE(nameBox()->text(), QString("stary.fab"));
@@ -168,21 +168,21 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(bool, byKeyboard);
-        QVERIFY(play::chooseMenu(m_main->window(), "mnzapisz"));
-        play::typeOver(nameBox(), "wpisane przez gracza");
+        QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
+        test::typeOver(nameBox(), "wpisane przez gracza");
 
         if (byKeyboard) {
             files()->setFocus(Qt::TabFocusReason);
             while (files()->fileName() != file && files()->currentRow() < files()->count() - 1)
                 QTest::keyClick(files(), Qt::Key_Down);
         } else {
-            QVERIFY(play::clickItem(files(), file));
+            QVERIFY(test::pick(files(), file));
         }
 
         QCOMPARE(files()->fileName(), file);
         QCOMPARE(nameBox()->text(), file);
         QCOMPARE(folders()->path(), m_tree->games());
-        QVERIFY(play::shownMessages(m_files->window()).isEmpty());
+        QVERIFY(test::shownMessages(m_files->window()).isEmpty());
     }
 
     void openingAFolderMovesTheFileListOnly_data()
@@ -208,19 +208,19 @@ private slots:
         QFETCH(QStringList, subfolders);
         QFETCH(QStringList, fileNames);
         path.replace("%1", m_tree->root());
-        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
-        play::typeOver(nameBox(), "moja gra");
-        QVERIFY(play::clickItem(files(), "a.fab"));
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        test::typeOver(nameBox(), "moja gra");
+        QVERIFY(test::pick(files(), "a.fab"));
         // "gry" names the folder above the one shown: its parent.
         const QString item = folder == "gry" ? QDir(m_tree->root()).dirName() : folder;
 
-        QVERIFY(byKeyboard ? play::enterOnItem(folders(), item) : play::doubleClickItem(folders(), item));
+        QVERIFY(byKeyboard ? test::enterOnItem(folders(), item) : test::doubleClickItem(folders(), item));
 
         QCOMPARE(folders()->path(), path);
-        QCOMPARE(play::items(folders()), ScratchTree::chainTo(path) + subfolders);
+        QCOMPARE(test::items(folders()), ScratchTree::chainTo(path) + subfolders);
         QCOMPARE(folders()->currentRow(), ScratchTree::chainTo(path).size() - 1);
         QCOMPARE(files()->path(), path);
-        QCOMPARE(play::items(files()), fileNames);
+        QCOMPARE(test::items(files()), fileNames);
         QCOMPARE(files()->fileName(), QString());
         QCOMPARE(nameBox()->text(), QString("a.fab"));
         QCOMPARE(drives()->currentText(), QString("/"));
@@ -228,26 +228,26 @@ private slots:
 
     void anotherDriveMovesBothListsInOneAction()
     {
-        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
         drives()->setSource([this] { return QList<Drive>{{"/", "/"}, {m_tree->other(), "inne"}}; });
         QStringList happened;
         // Connected after the window's own handlers, so each runs when the
         // window's handler of the same change has ended.
         connect(folders(), &DirList::Change, this,
-                [&] { happened << "Dir1 Change, files " + play::items(files()).join(','); });
+                [&] { happened << "Dir1 Change, files " + test::items(files()).join(','); });
         connect(drives(), &DriveList::Change, this, [&] { happened << "Drive1 Change"; });
 
-        QVERIFY(play::chooseEntry(drives(), "inne"));
+        QVERIFY(test::choose(drives(), "inne"));
 
         QCOMPARE(happened, (QStringList{"Dir1 Change, files inny.fab", "Drive1 Change"}));
         QCOMPARE(folders()->path(), m_tree->other());
-        QCOMPARE(play::items(folders()), ScratchTree::chainTo(m_tree->other()));
+        QCOMPARE(test::items(folders()), ScratchTree::chainTo(m_tree->other()));
         QCOMPARE(files()->path(), m_tree->other());
-        QCOMPARE(play::items(files()), QStringList{"inny.fab"});
+        QCOMPARE(test::items(files()), QStringList{"inny.fab"});
         QCOMPARE(nameBox()->text(), QString("fabromojagra"));
 
         happened.clear();
-        QVERIFY(play::chooseEntry(drives(), "/"));
+        QVERIFY(test::choose(drives(), "/"));
         QCOMPARE(folders()->path(), QString("/"));
         QCOMPARE(files()->path(), QString("/"));
         QCOMPARE(happened.size(), 2);
@@ -267,43 +267,43 @@ private slots:
     {
         QFETCH(QString, trouble);
         QFETCH(QString, says);
-        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
         drives()->setSource([this] { return QList<Drive>{{"/", "/"}, {m_tree->root() + "/brak-płyty", "e:"}}; });
-        QVERIFY(play::clickItem(files(), "zapis1.fab"));
-        const QStringList before = play::look(m_files->window());
+        QVERIFY(test::pick(files(), "zapis1.fab"));
+        const QStringList before = test::look(m_files->window());
 
         if (trouble == "drive") {
-            QVERIFY(play::chooseEntry(drives(), "e:"));
+            QVERIFY(test::choose(drives(), "e:"));
         } else if (trouble == "removed") {
             QVERIFY(QDir(m_tree->games() + "/stare").removeRecursively());
-            QVERIFY(play::doubleClickItem(folders(), "stare"));
+            QVERIFY(test::doubleClickItem(folders(), "stare"));
         } else if (trouble == "file") {
             QVERIFY(QDir(m_tree->games() + "/stare").removeRecursively());
             QVERIFY(QFile(m_tree->games() + "/stare").open(QIODevice::WriteOnly));
-            QVERIFY(play::enterOnItem(folders(), "stare"));
+            QVERIFY(test::enterOnItem(folders(), "stare"));
         } else if (trouble == "undecodable") {
-            QVERIFY(play::doubleClickItem(folders(), ScratchTree::undecodableFolder()));
+            QVERIFY(test::doubleClickItem(folders(), ScratchTree::undecodableFolder()));
         } else if (trouble == "shown removed") {
             QVERIFY(QDir(m_tree->games()).rename("Złote", "../Złote"));
             QVERIFY(QDir(m_tree->root()).rename("gry", "gry-stare"));
-            QVERIFY(play::doubleClickItem(folders(), "stare"));
+            QVERIFY(test::doubleClickItem(folders(), "stare"));
         }
 
-        const QList<QMessageBox *> messages = play::shownMessages(m_files->window());
+        const QList<QMessageBox *> messages = test::shownMessages(m_files->window());
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first()->windowTitle(), QString("FABRO"));
         QCOMPARE(messages.first()->icon(), QMessageBox::Warning);
         QVERIFY2(messages.first()->text().contains(says), qPrintable(messages.first()->text()));
         QVERIFY(messages.first()->text().contains("Listy pokazują nadal folder „" + m_tree->games() + "”"));
-        play::dismissMessages(m_files->window());
-        QVERIFY(play::shownMessages(m_files->window()).isEmpty());
+        test::dismissMessages(m_files->window());
+        QVERIFY(test::shownMessages(m_files->window()).isEmpty());
         // Everything the player sees is as before, and the window goes on.
-        QCOMPARE(play::look(m_files->window()), before);
+        QCOMPARE(test::look(m_files->window()), before);
         QVERIFY(m_files->isShown());
         QVERIFY(!m_main->isShown());
-        QVERIFY(play::doubleClickItem(folders(), QDir(m_tree->root()).dirName()));
+        QVERIFY(test::doubleClickItem(folders(), QDir(m_tree->root()).dirName()));
         QCOMPARE(files()->path(), m_tree->root());
-        QVERIFY(play::click(operationLabel()));
+        QVERIFY(test::click(operationLabel()));
         QVERIFY(m_main->isShown());
     }
 
@@ -321,19 +321,19 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, entry);
         if (state == "editing" || state == "committed") {
-            QVERIFY(play::click(control<QWidget>(m_main, "LBLNAZWAFIRMY")));
-            play::typeOver(control<QWidget>(m_main, "TXTNAZWAFIRMY"), "Szwalnia pod Lipą");
+            QVERIFY(test::click(control<QWidget>(m_main, "LBLNAZWAFIRMY")));
+            test::typeOver(control<QWidget>(m_main, "TXTNAZWAFIRMY"), "Szwalnia pod Lipą");
         }
         if (state == "committed") {
-            QVERIFY(play::doubleClick(control<QWidget>(m_main, "TXTNAZWAFIRMY")));
-            QVERIFY(play::click(control<QWidget>(m_main, "CMDBANK")));
+            QVERIFY(test::doubleClick(control<QWidget>(m_main, "TXTNAZWAFIRMY")));
+            QVERIFY(test::click(control<QWidget>(m_main, "CMDBANK")));
         }
         const QStringList before = look(m_main);
 
-        QVERIFY(play::chooseMenu(m_main->window(), entry));
-        play::typeOver(nameBox(), "inna nazwa");
-        QVERIFY(play::doubleClickItem(folders(), "stare"));
-        QVERIFY(play::click(operationLabel()));
+        QVERIFY(test::clickMenu(m_main->window(), entry));
+        test::typeOver(nameBox(), "inna nazwa");
+        QVERIFY(test::doubleClickItem(folders(), "stare"));
+        QVERIFY(test::click(operationLabel()));
 
         QVERIFY(m_main->isShown());
         QCOMPARE(look(m_main), before);
@@ -341,15 +341,15 @@ private slots:
 
     void closeBoxUnloadsAndTheNextOpeningLoadsAfresh()
     {
-        QVERIFY(play::click(control<QWidget>(m_main, "LBLNAZWAFIRMY")));
-        play::typeOver(control<QWidget>(m_main, "TXTNAZWAFIRMY"), "w trakcie");
+        QVERIFY(test::click(control<QWidget>(m_main, "LBLNAZWAFIRMY")));
+        test::typeOver(control<QWidget>(m_main, "TXTNAZWAFIRMY"), "w trakcie");
         const QStringList mainBefore = look(m_main);
         // Opened twice, so that the bar is shown before the close box is used.
-        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
-        QVERIFY(play::click(operationLabel()));
-        QVERIFY(play::chooseMenu(m_main->window(), "mnzapisz"));
-        play::typeOver(nameBox(), "zapamiętana");
-        QVERIFY(play::doubleClickItem(folders(), "stare"));
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::click(operationLabel()));
+        QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
+        test::typeOver(nameBox(), "zapamiętana");
+        QVERIFY(test::doubleClickItem(folders(), "stare"));
         QVERIFY(bar()->isVisible());
         QPointer<QWidget> window = m_files->window();
 
@@ -361,7 +361,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
 
-        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
         QCOMPARE(m_files->window()->windowTitle(), QString("FABRO ŁADOWANIE NAGRANEJ"));
         QCOMPARE(nameBox()->text(), QString("fabromojagra"));
         QVERIFY(bar()->isHidden());
@@ -372,8 +372,8 @@ private slots:
 
     void closingTheMainWindowWhileTheFileWindowIsHiddenEndsTheProgram()
     {
-        QVERIFY(play::chooseMenu(m_main->window(), "mnladuj"));
-        QVERIFY(play::click(operationLabel()));
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::click(operationLabel()));
         QVERIFY(m_files->isLoaded());
         QSignalSpy finished(m_program.get(), &Program::finished);
 
@@ -406,7 +406,7 @@ private:
     static QStringList look(Form *form)
     {
         QWidget *focus = form->window()->focusWidget();
-        return play::look(form->window()) << "focus " + (focus ? focus->objectName() : QString());
+        return test::look(form->window()) << "focus " + (focus ? focus->objectName() : QString());
     }
 
     static QStringList shownWindows()

@@ -1,8 +1,9 @@
 // The main window's game menu and the firm's name edited in place: "nowa
 // gra" in every state of the name, the name label and box swapping places,
 // and what does not end an edit.
-#include "fileplayer.h"
 #include "form.h"
+#include "player.h"
+#include "playerinput.h"
 #include "program.h"
 #include "projectfabro2.h"
 
@@ -12,7 +13,6 @@
 #include <memory>
 
 using namespace fabro;
-namespace play = fabro::fileplay;
 
 class GameMenuTest : public QObject {
     Q_OBJECT
@@ -89,7 +89,7 @@ private slots:
     void firstClickOnTheNameShowsAnEmptyBoxInItsPlace()
     {
         QWidget *focusBefore = m_main->window()->focusWidget();
-        QVERIFY(play::click(nameLabel()));
+        QVERIFY(test::click(nameLabel()));
         QVERIFY(nameBox()->isVisible());
         QCOMPARE(nameBox()->text(), QString());
         QVERIFY(nameLabel()->isHidden());
@@ -99,13 +99,13 @@ private slots:
 
     void emptyNameLeavesTheLabelClickable()
     {
-        QVERIFY(play::click(nameLabel()));
-        QVERIFY(play::doubleClick(nameBox()));
+        QVERIFY(test::click(nameLabel()));
+        QVERIFY(test::doubleClick(nameBox()));
         QCOMPARE(nameLabel()->text(), QString());
         QVERIFY(nameLabel()->isVisible());
         QVERIFY(nameBox()->isHidden());
 
-        QVERIFY(play::click(nameLabel()));
+        QVERIFY(test::click(nameLabel()));
         QVERIFY(nameBox()->isVisible());
         QVERIFY(nameLabel()->isHidden());
     }
@@ -120,28 +120,28 @@ private slots:
     void nameIsTakenUnchanged()
     {
         QFETCH(QString, typed);
-        QVERIFY(play::click(nameLabel()));
-        play::typeOver(nameBox(), typed);
-        QVERIFY(play::doubleClick(nameBox()));
+        QVERIFY(test::click(nameLabel()));
+        test::typeOver(nameBox(), typed);
+        QVERIFY(test::doubleClick(nameBox()));
         QCOMPARE(nameLabel()->text(), typed);
         QCOMPARE(nameBox()->text(), typed);
     }
 
     void onlyADoubleClickEndsTheEdit()
     {
-        QVERIFY(play::click(nameLabel()));
-        play::typeOver(nameBox(), "Nowa nazwa");
+        QVERIFY(test::click(nameLabel()));
+        test::typeOver(nameBox(), "Nowa nazwa");
         QTest::keyClick(nameBox(), Qt::Key_Return);
-        QVERIFY(play::click(nameBox()));
+        QVERIFY(test::click(nameBox()));
         QTest::keyClick(nameBox(), Qt::Key_Tab);
-        QVERIFY(play::chooseMenu(m_main->window(), "mnnowa"));
+        QVERIFY(test::clickMenu(m_main->window(), "mnnowa"));
 
         QVERIFY(nameBox()->isVisible());
         QVERIFY(nameLabel()->isHidden());
         QCOMPARE(nameLabel()->text(), QString("DODIV IVOV"));
         QCOMPARE(nameBox()->text(), QString("Nowa nazwa"));
 
-        QVERIFY(play::doubleClick(nameBox()));
+        QVERIFY(test::doubleClick(nameBox()));
         QCOMPARE(nameLabel()->text(), QString("Nowa nazwa"));
         QVERIFY(nameLabel()->isVisible());
     }
@@ -154,24 +154,24 @@ private:
     bool act(const QString &step)
     {
         if (step == "click")
-            return play::click(nameLabel());
+            return test::click(nameLabel());
         if (step.startsWith("type:")) {
-            play::typeOver(nameBox(), step.mid(5));
+            test::typeOver(nameBox(), step.mid(5));
             return true;
         }
         if (step == "commit")
-            return play::doubleClick(nameBox());
+            return test::doubleClick(nameBox());
         if (step == "menu")
-            return play::click(control("CMDFIRMA"));
+            return test::click(control("CMDFIRMA"));
         if (step == "nowa gra")
-            return play::chooseMenu(m_main->window(), "mnnowa");
+            return test::clickMenu(m_main->window(), "mnnowa");
         qWarning("no step %s", qPrintable(step));
         return false;
     }
 
     QStringList lookWithout(const QStringList &names)
     {
-        QStringList seen = play::look(m_main->window());
+        QStringList seen = test::look(m_main->window());
         seen.removeIf([&](const QString &line) { return names.contains(line.section(' ', 0, 0)); });
         return seen;
     }

@@ -121,11 +121,6 @@ inline bool choose(QComboBox *combo, const QString &entry)
 {
     if (!usable(combo, "choose"))
         return false;
-    const int i = combo->findText(entry, Qt::MatchExactly);
-    if (i < 0) {
-        qWarning("%s has no entry \"%s\"", qPrintable(combo->objectName()), qPrintable(entry));
-        return false;
-    }
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
@@ -137,6 +132,14 @@ inline bool choose(QComboBox *combo, const QString &entry)
     QAbstractItemView *view = combo->view();
     if (!view->isVisible()) {
         qWarning("%s: the drop-down did not open", qPrintable(combo->objectName()));
+        return false;
+    }
+    // Looked for in the open list: a drive list reads its entries afresh as
+    // it opens.
+    const int i = combo->findText(entry, Qt::MatchExactly);
+    if (i < 0) {
+        qWarning("%s has no entry \"%s\"", qPrintable(combo->objectName()), qPrintable(entry));
+        combo->hidePopup();
         return false;
     }
     const QModelIndex index = combo->model()->index(i, combo->modelColumn());

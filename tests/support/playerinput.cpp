@@ -63,7 +63,10 @@ void type(QWidget *box, const QString &text)
 
 void typeOver(QWidget *box, const QString &text)
 {
-    focusIn(box);
+    // The focus as a click into the box gives it, without making its window
+    // the active one again: that would change where the focus returns to
+    // when another window closes.
+    box->setFocus(Qt::MouseFocusReason);
     QWidget *target = keyTarget(box);
     QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())

@@ -20,10 +20,10 @@ namespace fabro::test {
 void typeText(QWidget *widget, const QString &text);
 // Focus in the box, then the text typed.
 void type(QWidget *box, const QString &text);
-// Focus in the box, everything in it selected and the text typed over it;
-// an empty text deletes what was selected.
+// Focus in the box as a click gives it, everything in it selected with
+// Ctrl+A and the text typed over it; an empty text deletes the selection.
 void typeOver(QWidget *box, const QString &text);
-// Focus in the box, everything in it selected and deleted.
+// typeOver with nothing: everything in the box selected and deleted.
 void clearByKeyboard(QWidget *box);
 // One key to where the focus is within the widget.
 void key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
