@@ -8,29 +8,20 @@
 //           type:BOX=TEXT        types into a text box or combo box
 //           menu:ENTRY           a menu entry of the shown window
 //           shot:WINDOW=FILE     saves that window (it must be loaded) as a PNG
+#include "player.h"
+#include "playerinput.h"
 #include "programs.h"
 
-#include <QAbstractItemView>
-#include <QAction>
 #include <QApplication>
-#include <QTest>
+#include <QComboBox>
+#include <QListWidget>
 
 #include <cstdio>
 
 using namespace fabro;
+using namespace fabro::test;
 
 namespace {
-
-QWidget *shownControl(Program &program, const QString &name)
-{
-    for (Form *f : program.forms()) {
-        if (f->isShown()) {
-            if (auto *w = f->window()->findChild<QWidget *>(name); w && w->isVisible())
-                return w;
-        }
-    }
-    return nullptr;
-}
 
 bool act(Program &program, const QString &action)
 {
@@ -46,41 +37,24 @@ bool act(Program &program, const QString &action)
     }
     if (verb == "menu") {
         for (Form *f : program.forms()) {
-            if (f->isShown()) {
-                if (auto *a = f->window()->findChild<QAction *>(target)) {
-                    a->trigger();
-                    return true;
-                }
-            }
+            if (f->isShown() && chooseMenu(*f, target))
+                return true;
         }
         return false;
     }
     QWidget *w = shownControl(program, target);
     if (!w)
         return false;
-    if (verb == "click") {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    } else if (verb == "pick") {
-        auto *list = qobject_cast<QAbstractItemView *>(w);
-        const QModelIndexList found = list ? list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, value, 1,
-                                                                  Qt::MatchExactly)
-                                           : QModelIndexList();
-        if (found.isEmpty())
-            return false;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.first()).center());
-    } else if (verb == "choose") {
-        auto *combo = qobject_cast<ComboBox *>(w);
-        const int i = combo ? combo->findText(value, Qt::MatchExactly) : -1;
-        if (i < 0)
-            return false;
-        combo->showPopup();
-        QAbstractItemView *view = combo->view();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(i, 0)).center());
-    } else if (verb == "type") {
-        w->setFocus();
-        QTest::keyClicks(w, value);
+    if (verb == "type") {
+        // Key events that carry their text: Polish letters type as any other.
+        type(w, value);
     } else {
-        return false;
+        const bool done = verb == "click"    ? click(w)
+                          : verb == "pick"   ? pick(qobject_cast<QListWidget *>(w), value)
+                          : verb == "choose" ? choose(qobject_cast<QComboBox *>(w), value)
+                                             : false;
+        if (!done)
+            return false;
     }
     QApplication::processEvents();
     return true;
