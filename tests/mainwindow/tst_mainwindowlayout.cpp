@@ -183,13 +183,8 @@ void tst_MainWindowLayout::everyControlDeclared()
     QStringList expected;
     for (const Expected &e : controls())
         expected << e.name;
-    QStringList actual;
-    for (QWidget *c : static_cast<FormWindow *>(game->main().window())->clientArea()->findChildren<QWidget *>(
-             QString(), Qt::FindDirectChildrenOnly))
-        actual << c->objectName();
     expected.sort();
-    actual.sort();
-    QCOMPARE(actual, expected);
+    QCOMPARE(clientControls(game->main().window()), expected);
 }
 
 void tst_MainWindowLayout::control_data()

@@ -106,12 +106,8 @@ void tst_OrderWindowLayout::everyControlDeclared()
     QStringList expected;
     for (const Expected &e : controls())
         expected << e.name;
-    QStringList actual;
-    for (QWidget *c : order()->clientArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        actual << c->objectName();
     expected.sort();
-    actual.sort();
-    QCOMPARE(actual, expected);
+    QCOMPARE(clientControls(order()), expected);
 }
 
 void tst_OrderWindowLayout::control_data()

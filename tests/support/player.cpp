@@ -198,6 +198,17 @@ QWidget *shownControl(const Program &program, const QString &name)
     return nullptr;
 }
 
+QStringList clientControls(QWidget *window)
+{
+    QStringList names;
+    if (auto *client = window->findChild<QWidget *>(QStringLiteral("clientArea"))) {
+        for (QWidget *c : client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            names << c->objectName();
+    }
+    names.sort();
+    return names;
+}
+
 QStringList items(const QListWidget *list)
 {
     QStringList all;

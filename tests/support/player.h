@@ -73,6 +73,10 @@ QStringList shownControls(Form &form);
 // A shown control of any window on screen, or nullptr.
 QWidget *shownControl(const Program &program, const QString &name);
 
+// The names of the controls that stand directly in the window's client area,
+// sorted.
+QStringList clientControls(QWidget *window);
+
 // The text of every item of a list as shown, without the indentation of a
 // folder list.
 QStringList items(const QListWidget *list);
