@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, entry);
         // The main window with the company menu open, and a saved game whose
         // text names another firm and other cash.
-        QVERIFY(test::click(control<QWidget>(m_main, "CMDFIRMA")));
+        QVERIFY(test::click(test::widget(*m_main, "CMDFIRMA")));
         const QStringList mainBefore = look(m_main);
         const QList<QByteArray> treeBefore = ScratchTree::fingerprint(m_tree->root());
 
@@ -321,12 +321,12 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, entry);
         if (state == "editing" || state == "committed") {
-            QVERIFY(test::click(control<QWidget>(m_main, "LBLNAZWAFIRMY")));
-            test::typeOver(control<QWidget>(m_main, "TXTNAZWAFIRMY"), "Szwalnia pod Lipą");
+            QVERIFY(test::click(test::widget(*m_main, "LBLNAZWAFIRMY")));
+            test::typeOver(test::widget(*m_main, "TXTNAZWAFIRMY"), "Szwalnia pod Lipą");
         }
         if (state == "committed") {
-            QVERIFY(test::doubleClick(control<QWidget>(m_main, "TXTNAZWAFIRMY")));
-            QVERIFY(test::click(control<QWidget>(m_main, "CMDBANK")));
+            QVERIFY(test::doubleClick(test::widget(*m_main, "TXTNAZWAFIRMY")));
+            QVERIFY(test::click(test::widget(*m_main, "CMDBANK")));
         }
         const QStringList before = look(m_main);
 
@@ -341,8 +341,8 @@ private slots:
 
     void closeBoxUnloadsAndTheNextOpeningLoadsAfresh()
     {
-        QVERIFY(test::click(control<QWidget>(m_main, "LBLNAZWAFIRMY")));
-        test::typeOver(control<QWidget>(m_main, "TXTNAZWAFIRMY"), "w trakcie");
+        QVERIFY(test::click(test::widget(*m_main, "LBLNAZWAFIRMY")));
+        test::typeOver(test::widget(*m_main, "TXTNAZWAFIRMY"), "w trakcie");
         const QStringList mainBefore = look(m_main);
         // Opened twice, so that the bar is shown before the close box is used.
         QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
@@ -386,21 +386,13 @@ private slots:
     }
 
 private:
-    template<class T>
-    static T *control(Form *form, const char *name)
-    {
-        T *c = form->window()->findChild<T *>(name);
-        if (!c)
-            qWarning("%s has no %s", qPrintable(form->name()), name);
-        return c;
-    }
-    QLabel *operationLabel() { return control<QLabel>(m_files, "Lblplikoperacja"); }
-    QLineEdit *nameBox() { return control<QLineEdit>(m_files, "Text1"); }
-    QProgressBar *bar() { return control<QProgressBar>(m_files, "ProgressBar1"); }
+    QLabel *operationLabel() { return test::widget<QLabel>(*m_files, "Lblplikoperacja"); }
+    QLineEdit *nameBox() { return test::widget<QLineEdit>(*m_files, "Text1"); }
+    QProgressBar *bar() { return test::widget<QProgressBar>(*m_files, "ProgressBar1"); }
     Timer *timer() { return m_files->window()->findChild<Timer *>("Timer1"); }
-    DriveList *drives() { return control<DriveList>(m_files, "Drive1"); }
-    DirList *folders() { return control<DirList>(m_files, "Dir1"); }
-    FileList *files() { return control<FileList>(m_files, "File1"); }
+    DriveList *drives() { return test::widget<DriveList>(*m_files, "Drive1"); }
+    DirList *folders() { return test::widget<DirList>(*m_files, "Dir1"); }
+    FileList *files() { return test::widget<FileList>(*m_files, "File1"); }
 
     // What the player sees of a window, the control with the focus included.
     static QStringList look(Form *form)

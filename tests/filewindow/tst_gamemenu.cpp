@@ -73,7 +73,7 @@ private slots:
         QVERIFY(act("nowa gra"));
 
         QCOMPARE(nameLabel()->text(), caption);
-        QCOMPARE(control("LBLKASA2")->property("text").toString(), QString("0"));
+        QCOMPARE(test::widget(*m_main, "LBLKASA2")->property("text").toString(), QString("0"));
         QCOMPARE(nameLabel()->isHidden(), editing);
         QCOMPARE(nameBox()->isHidden(), !editing);
         QCOMPARE(nameBox()->text(), boxText);
@@ -147,7 +147,6 @@ private slots:
     }
 
 private:
-    QWidget *control(const char *name) { return m_main->window()->findChild<QWidget *>(name); }
     QLabel *nameLabel() { return m_main->window()->findChild<QLabel *>("LBLNAZWAFIRMY"); }
     QLineEdit *nameBox() { return m_main->window()->findChild<QLineEdit *>("TXTNAZWAFIRMY"); }
 
@@ -162,7 +161,7 @@ private:
         if (step == "commit")
             return test::doubleClick(nameBox());
         if (step == "menu")
-            return test::click(control("CMDFIRMA"));
+            return test::click(test::widget(*m_main, "CMDFIRMA"));
         if (step == "nowa gra")
             return test::clickMenu(m_main->window(), "mnnowa");
         qWarning("no step %s", qPrintable(step));
