@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace fabro::test {
 
@@ -32,6 +35,11 @@ struct PlayerAction {
 
     // One line a developer can read and redo by hand.
     QString describe() const;
+
+    // One line of a file of actions, and back; nullopt for a line that is
+    // not one.
+    QByteArray toLine() const;
+    static std::optional<PlayerAction> fromLine(const QByteArray &line);
 };
 
 } // namespace fabro::test

@@ -155,7 +155,12 @@ QMessageBox *RandomPlayer::shownMessage()
 
 PlayerAction RandomPlayer::next(std::mt19937_64 &rng)
 {
-    const std::vector<Candidate> all = candidates();
+    std::vector<Candidate> all = candidates();
+    // Half the time, only what the main window opened, when it opened
+    // something: otherwise the category buttons would call the player away
+    // from the product editor after a few choices.
+    if (below(rng, 2) == 0 && std::any_of(all.cbegin(), all.cend(), [](const Candidate &c) { return c.opened; }))
+        std::erase_if(all, [](const Candidate &c) { return !c.opened; });
     double total = 0;
     for (const Candidate &c : all)
         total += c.weight;
@@ -221,11 +226,12 @@ void RandomPlayer::offerControls(Form &form, std::vector<Candidate> &out) const
         if (!w || !w->isVisible())
             continue;
         const PlayerAction on{Kind::Click, form.name(), spec.name};
+        const bool opened = &form == &m_program.startupForm() && !spec.visible;
         auto offer = [&](double weight, Kind kind, const QString &text = {}) {
             PlayerAction a = on;
             a.kind = kind;
             a.text = text;
-            out.push_back({weight, a});
+            out.push_back({weight, a, opened});
         };
         if (auto *dirs = qobject_cast<DirList *>(w)) {
             QList<int> openable;

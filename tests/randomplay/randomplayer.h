@@ -43,6 +43,9 @@ private:
     struct Candidate {
         double weight;
         PlayerAction action;
+        // On a control the main window opened (declared hidden, shown now):
+        // a player works a while with what just opened.
+        bool opened = false;
     };
     std::vector<Candidate> candidates() const;
     void offerControls(Form &form, std::vector<Candidate> &out) const;

@@ -7,6 +7,14 @@
 //   FABRO_RANDOMPLAY_SEED     the seed, or "random" for one from the clock
 //   FABRO_RANDOMPLAY_SHRINK_SECONDS  time to look for a shorter sequence (120)
 //   FABRO_RANDOMPLAY_TRACE    1 prints every action and the screen after it
+//
+// When the process dies instead (a crash, a sanitizer's report), it prints
+// the seed and its last actions, and leaves every action in a file:
+//   FABRO_RANDOMPLAY_SHRINK=FILE tst_randomplay shrink
+// replays parts of it in child processes and prints the shortest sequence
+// that still dies the same way;
+//   FABRO_RANDOMPLAY_REPLAY=FILE tst_randomplay replay
+// plays a file of actions once.
 #include "crashnote.h"
 #include "playsession.h"
 #include "programs.h"
@@ -14,10 +22,15 @@
 #include "scratchtree.h"
 #include "shrink.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMap>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
 
 using namespace fabro;
 using namespace fabro::test;
@@ -111,11 +124,14 @@ private slots:
             previous = session.screen();
             for (qsizetype i = 0; i < count && !broken; ++i) {
                 done.push_back(session.next(rng));
-                CrashNote::action(i, done.back().describe());
+                CrashNote::action(i, done.back());
                 broken = session.play(done.back());
                 const QString now = session.screen();
+                // Past the test framework, which stops printing after a
+                // few thousand messages.
                 if (trace)
-                    qInfo("%lld. %s  ->  %s", qlonglong(i + 1), qPrintable(done.back().describe()), qPrintable(now));
+                    std::printf("%lld. %s  ->  %s\n", qlonglong(i + 1), qPrintable(done.back().describe()),
+                                qPrintable(now));
                 ++actionsOn[now];
                 if (now != previous)
                     ++entries[now];
@@ -142,7 +158,74 @@ private slots:
                                                                .arg(count)));
     }
 
+    void replay()
+    {
+        const QString path = qEnvironmentVariable("FABRO_RANDOMPLAY_REPLAY");
+        if (path.isEmpty())
+            QSKIP("FABRO_RANDOMPLAY_REPLAY names no file of actions");
+        QString programName;
+        std::vector<PlayerAction> actions;
+        QVERIFY2(CrashNote::read(path, &programName, &actions), qPrintable("cannot read " + path));
+        const ProgramEntry *entry = findProgram(programName);
+        QVERIFY2(entry, qPrintable("no program " + programName));
+        PlaySession session(*entry, *m_tree);
+        std::optional<RuleBreak> broken = session.checkStart();
+        for (size_t i = 0; i < actions.size() && !broken; ++i)
+            broken = session.play(actions[i]);
+        if (broken)
+            QFAIL(qPrintable(QStringLiteral("rule \"%1\" broken: %2").arg(broken->rule, broken->detail)));
+    }
+
+    void shrink()
+    {
+        const QString path = qEnvironmentVariable("FABRO_RANDOMPLAY_SHRINK");
+        if (path.isEmpty())
+            QSKIP("FABRO_RANDOMPLAY_SHRINK names no file of actions");
+        QString programName;
+        std::vector<PlayerAction> actions;
+        QVERIFY2(CrashNote::read(path, &programName, &actions), qPrintable("cannot read " + path));
+        const QString death = dieInChild(programName, actions);
+        QVERIFY2(!death.isEmpty(), "played again in a child process, the actions do not make it die");
+        std::function<bool(const std::vector<PlayerAction> &)> dies = [&](const std::vector<PlayerAction> &a) {
+            return dieInChild(programName, a) == death;
+        };
+        const std::vector<PlayerAction> shortest =
+            fabro::test::shrink<PlayerAction>(actions, dies, QDeadlineTimer(qint64(shrinkSeconds()) * 10 * 1000));
+        const QString out = path + QStringLiteral(".shortest");
+        CrashNote::write(out, programName, shortest);
+        qInfo("%s dies (%s) after these %zu actions, also in %s:\n%s", qPrintable(programName), qPrintable(death),
+              shortest.size(), qPrintable(out), qPrintable(numbered(shortest)));
+    }
+
 private:
+    // How a child process playing the actions ends: empty when it does not
+    // die, else the signal or the sanitizer's kind of report.
+    QString dieInChild(const QString &programName, const std::vector<PlayerAction> &actions)
+    {
+        QTemporaryFile file;
+        if (!file.open() || !CrashNote::write(file.fileName(), programName, actions))
+            return {};
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FABRO_RANDOMPLAY_REPLAY", file.fileName());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("FABRO_RANDOMPLAY_SHRINK");
+        child.setProcessEnvironment(env);
+        // Without the framework's crash handler, which asks a debugger for
+        // stacks at every death.
+        child.start(QCoreApplication::applicationFilePath(), {"-nocrashhandler", "replay"});
+        child.waitForFinished(-1);
+        const QString err = QString::fromUtf8(child.readAllStandardError());
+        for (const char *kind : {"AddressSanitizer: ", "LeakSanitizer: ", "runtime error: "}) {
+            const qsizetype at = err.indexOf(QLatin1String(kind));
+            if (at >= 0)
+                return err.mid(at).section(QLatin1Char(' '), 0, 1).trimmed();
+        }
+        if (child.exitStatus() == QProcess::CrashExit)
+            return QStringLiteral("crash");
+        return {};
+    }
+
     QString report(const ProgramEntry &entry, quint64 seed, const std::vector<PlayerAction> &done,
                    const RuleBreak &broken)
     {
@@ -165,7 +248,7 @@ private:
                         .arg(numbered(done));
         } else {
             const std::vector<PlayerAction> shortest =
-                shrink<PlayerAction>(done, fails, QDeadlineTimer(shrinkSeconds() * 1000));
+                fabro::test::shrink<PlayerAction>(done, fails, QDeadlineTimer(shrinkSeconds() * 1000));
             const std::optional<RuleBreak> again = PlaySession::replay(entry, *m_tree, shortest);
             text += QStringLiteral("Shortest sequence found that breaks it from a fresh start (%1 actions; "
                                    "there: %2):\n%3")
@@ -184,5 +267,19 @@ private:
     std::unique_ptr<ScratchTree> m_tree;
 };
 
-QTEST_MAIN(RandomPlayTest)
+int main(int argc, char **argv)
+{
+    // A long run takes longer than the five minutes the test framework
+    // gives a test function: some 20 ms an action under the sanitizers.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 ms = std::max<qint64>(300'000, qint64(actionsPerProgram()) * qint64(allPrograms().size()) * 20);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    RandomPlayTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_randomplay.moc"
