@@ -29,6 +29,14 @@ QWidget *keyTarget(QWidget *w)
     return f && (f == w || w->isAncestorOf(f)) ? f : w;
 }
 
+// The list's item shown with that text, once the list has the focus; nullptr
+// when the player cannot get there.
+QListWidgetItem *focusOnItem(QListWidget *list, const QString &item, const char *what)
+{
+    QListWidgetItem *it = usable(list, what) ? itemShownAs(list, item) : nullptr;
+    return it && focusIn(list) ? it : nullptr;
+}
+
 // The arrow keys from the item with the focus frame until it stands on the
 // row; a pick on the way may hide the list, and the keys then go nowhere.
 void arrowsTo(QListWidget *list, int row)
@@ -145,8 +153,8 @@ bool pressWithKeyboard(QWidget *button)
 
 bool pickWithKeyboard(QListWidget *list, const QString &item)
 {
-    QListWidgetItem *it = usable(list, "pickWithKeyboard") ? itemShownAs(list, item) : nullptr;
-    if (!it || !focusIn(list))
+    QListWidgetItem *it = focusOnItem(list, item, "pickWithKeyboard");
+    if (!it)
         return false;
     const int target = list->row(it);
     // The arrows walk from the item with the focus frame; Space takes that
@@ -163,7 +171,7 @@ bool pickWithKeyboard(QListWidget *list, const QString &item)
 
 bool jumpWithKeyboard(QListWidget *list, const QString &item)
 {
-    if (!usable(list, "jumpWithKeyboard") || !itemShownAs(list, item) || !focusIn(list))
+    if (!focusOnItem(list, item, "jumpWithKeyboard"))
         return false;
     typeText(list, item.left(1));
     return true;
@@ -171,8 +179,8 @@ bool jumpWithKeyboard(QListWidget *list, const QString &item)
 
 bool enterOnItem(QListWidget *list, const QString &item)
 {
-    QListWidgetItem *it = usable(list, "enterOnItem") ? itemShownAs(list, item) : nullptr;
-    if (!it || !focusIn(list))
+    QListWidgetItem *it = focusOnItem(list, item, "enterOnItem");
+    if (!it)
         return false;
     const int target = list->row(it);
     arrowsTo(list, target);
