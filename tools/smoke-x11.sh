@@ -87,6 +87,7 @@ ticks() { echo $(( $1 * 10 )); }
 # --- X server ------------------------------------------------------------
 # -displayfd lets the server pick a free display number itself and report it
 # once it is ready to accept connections.
+: >"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
