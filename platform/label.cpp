@@ -22,6 +22,7 @@ void Label::setCaption(const QString &caption)
 void Label::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
+    m_firstHalf = m_pressed;
     QLabel::mousePressEvent(event);
 }
 
@@ -33,6 +34,25 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit Click();
+}
+
+// A double click is one Click, not two. When its first press went to another
+// control that then uncovered this label, the second press is a press of its
+// own.
+void Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_firstHalf && event->button() == Qt::LeftButton) {
+        m_firstHalf = false;
+        event->accept();
+        return;
+    }
+    mousePressEvent(event);
+}
+
+void Label::hideEvent(QHideEvent *event)
+{
+    m_pressed = m_firstHalf = false;
+    QLabel::hideEvent(event);
 }
 
 } // namespace fabro

@@ -19,9 +19,13 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     bool m_pressed = false;
+    // The last left press landed here, so a double click is its second half.
+    bool m_firstHalf = false;
 };
 
 } // namespace fabro

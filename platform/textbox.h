@@ -14,7 +14,13 @@ signals:
     void DblClick();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    // The last left press landed here, so a double click is its second half.
+    bool m_firstHalf = false;
 };
 
 } // namespace fabro

@@ -97,6 +97,26 @@ private slots:
         QCOMPARE(m_main->window()->focusWidget(), focusBefore);
     }
 
+    // The player double-clicks the name: the first click opens the box in its
+    // place, and the second lands in the box without committing anything.
+    void doubleClickOnTheNameOnlyOpensTheBox()
+    {
+        QWidget *window = m_main->window();
+        const QPoint at = nameLabel()->mapTo(window, nameLabel()->rect().center());
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(nameBox()->isVisible());
+        QVERIFY(nameLabel()->isHidden());
+        QCOMPARE(nameLabel()->text(), QString("DODIV IVOV"));
+
+        // Committed and double-clicked again: the name stays what was typed.
+        test::typeOver(nameBox(), "Szwalnia");
+        QVERIFY(test::doubleClick(nameBox()));
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(nameBox()->isVisible());
+        QCOMPARE(nameLabel()->text(), QString("Szwalnia"));
+        QCOMPARE(nameBox()->text(), QString("Szwalnia"));
+    }
+
     void emptyNameLeavesTheLabelClickable()
     {
         QVERIFY(test::click(nameLabel()));

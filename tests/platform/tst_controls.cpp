@@ -33,8 +33,17 @@ FormSpec controlsDeclaration()
          .place = {1800, 1000, 1500, 315}, .tabIndex = 3},
         {.name = "tmrTick", .kind = ControlKind::Timer},
         {.name = "barProgress", .kind = ControlKind::ProgressBar, .place = {1800, 2000, 1500, 300}},
+        // A box that a click on the label above it may uncover.
+        {.name = "txtUnder", .kind = ControlKind::TextBox, .text = "pod spodem", .place = {3300, 2600, 1500, 300},
+         .visible = false},
+        {.name = "lblOver", .kind = ControlKind::Label, .text = "NAZWA", .place = {3300, 2600, 1500, 300}},
     };
     return f;
+}
+
+QPoint centreInWindow(QWidget *control)
+{
+    return control->mapTo(control->window(), control->rect().center());
 }
 
 void clickItem(ListBox *list, int row)
@@ -127,9 +136,39 @@ private slots:
         TextBox &t = m_form->textBox("txtName");
         QSignalSpy dbl(&t, &TextBox::DblClick);
         typeText(&t, "Łódź");
-        QTest::mouseDClick(&t, Qt::LeftButton);
+        QTest::mouseDClick(m_form->window()->windowHandle(), Qt::LeftButton, {}, centreInWindow(&t));
         QCOMPARE(dbl.count(), 1);
         QCOMPARE(t.text(), QString("Łódź"));
+    }
+
+    // A double click on a label is one Click; when that Click uncovers a box in
+    // the label's place, the second press is only a press in the box.
+    void doubleClickOnALabelThatUncoversABox()
+    {
+        Label &l = m_form->label("lblOver");
+        TextBox &t = m_form->textBox("txtUnder");
+        QSignalSpy clicks(&l, &Label::Click);
+        QSignalSpy dbl(&t, &TextBox::DblClick);
+        const QPoint at = centreInWindow(&l);
+
+        QTest::mouseDClick(m_form->window()->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(dbl.count(), 0);
+
+        connect(&l, &Label::Click, &t, [&] {
+            t.show();
+            l.hide();
+        });
+        QTest::mouseDClick(m_form->window()->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(clicks.count(), 2);
+        QVERIFY(t.isVisible());
+        QVERIFY(l.isHidden());
+        QCOMPARE(dbl.count(), 0);
+        QCOMPARE(t.text(), QString("pod spodem"));
+
+        // Once uncovered, the box takes a double click of its own.
+        QTest::mouseDClick(m_form->window()->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(dbl.count(), 1);
     }
 
     void listTextCountAndAppend()
