@@ -103,7 +103,7 @@ private slots:
         Form &main = start("fabro2");
         click(widget(main, "LBLNAZWAFIRMY"));
         widget<TextBox>(main, "TXTNAZWAFIRMY")->setText("Nowa");
-        QTest::mouseDClick(widget(main, "TXTNAZWAFIRMY"), Qt::LeftButton);
+        QVERIFY(doubleClick(widget(main, "TXTNAZWAFIRMY")));
         QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("Nowa"));
         QVERIFY(chooseMenu(main, "mnnowa"));
         QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("DODIV IVOV"));
