@@ -11,11 +11,11 @@ DriveList::DriveList(QWidget *parent)
     , m_source(&availableDrives)
 {
     refill(driveOf(QDir::currentPath(), m_source()));
+    // The drive shown, chosen again, raises Change too: the folder list may
+    // have climbed out of that drive, and choosing it is the way back.
     connect(this, &QComboBox::activated, this, [this](int i) {
-        if (i != m_shown) {
-            m_shown = i;
-            emit Change();
-        }
+        m_shown = i;
+        emit Change();
     });
 }
 

@@ -7,7 +7,8 @@
 namespace fabro {
 
 // The drive list: starts on the drive of the current folder. Change comes
-// when another drive is chosen, by the player or by setDrive. The drives are
+// when the player chooses a drive, even the one shown, and when setDrive
+// moves it to another. The drives are
 // read again each time the list is opened, so that a medium put in meanwhile
 // shows up.
 class DriveList : public QComboBox {

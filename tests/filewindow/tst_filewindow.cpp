@@ -246,6 +246,16 @@ private slots:
         QCOMPARE(test::items(files()), QStringList{"inny.fab"});
         QCOMPARE(nameBox()->text(), QString("fabromojagra"));
 
+        // Out of the drive through the folder list, and back by choosing the
+        // drive still shown.
+        QVERIFY(test::doubleClickItem(folders(), "/"));
+        QCOMPARE(folders()->path(), QString("/"));
+        QCOMPARE(drives()->currentText(), QString("inne"));
+        happened.clear();
+        QVERIFY(test::choose(drives(), "inne"));
+        QCOMPARE(happened, (QStringList{"Dir1 Change, files inny.fab", "Drive1 Change"}));
+        QCOMPARE(folders()->path(), m_tree->other());
+
         happened.clear();
         QVERIFY(test::choose(drives(), "/"));
         QCOMPARE(folders()->path(), QString("/"));
