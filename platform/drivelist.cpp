@@ -1,6 +1,8 @@
 #include "drivelist.h"
 
 #include <QDir>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -17,6 +19,20 @@ DriveList::DriveList(QWidget *parent)
         m_shown = i;
         emit Change();
     });
+}
+
+// Drawn as a field in the list's own background colour, like the folder and
+// file lists beside it, rather than as a raised button.
+void DriveList::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.editable = true;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.editable = false;
+    option.palette.setColor(QPalette::ButtonText, option.palette.color(QPalette::Text));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void DriveList::setSource(DriveSource source)

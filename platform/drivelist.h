@@ -30,6 +30,9 @@ public:
 signals:
     void Change();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void refill(const QString &current);
 
