@@ -1,8 +1,10 @@
 // The main window as it opens: every control where the game puts it, with
 // its font, colours, texts and focus order, and the photograph behind them.
+#include "firstsight.h"
 #include "form.h"
 #include "formwindow.h"
 #include "gamerun.h"
+#include "layoutcheck.h"
 #include "player.h"
 #include "playerinput.h"
 #include "projectfabro2.h"
@@ -110,24 +112,6 @@ QColor expectedColour(const QVariant &background)
     return QColor();
 }
 
-QRect pixels(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
-
-// What the player saw in a label the first time it was painted.
-class FirstPaint : public QObject {
-public:
-    QHash<QString, QString> seen;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            if (auto *l = qobject_cast<QLabel *>(o); l && !seen.contains(l->objectName()))
-                seen.insert(l->objectName(), l->text());
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 class tst_MainWindowLayout : public QObject {
@@ -180,18 +164,12 @@ void tst_MainWindowLayout::window()
 
 void tst_MainWindowLayout::everyControlDeclared()
 {
-    QStringList expected;
-    for (const Expected &e : controls())
-        expected << e.name;
-    expected.sort();
-    QCOMPARE(clientControls(game->main().window()), expected);
+    QCOMPARE(clientControls(game->main().window()), namesOf(controls()));
 }
 
 void tst_MainWindowLayout::control_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < controls().size(); ++i)
-        QTest::newRow(controls()[i].name) << i;
+    addRowColumn(controls());
 }
 
 void tst_MainWindowLayout::control()
@@ -200,24 +178,14 @@ void tst_MainWindowLayout::control()
     const Expected &e = controls()[row];
     QWidget *w = game->main().window()->findChild<QWidget *>(e.name);
     QVERIFY(w);
-    QCOMPARE(w->parentWidget()->objectName(), "clientArea");
-    QCOMPARE(w->geometry(), pixels(e.left, e.top, e.width, e.height));
+    QCOMPARE(placeAndFontMismatch(w, QRect(e.left, e.top, e.width, e.height), e.points, e.bold, e.italic), QString());
     QCOMPARE(!w->isHidden(), e.visible);
-    QVERIFY2(qAbs(w->font().pointSizeF() - e.points) < 0.01, qPrintable(QString::number(w->font().pointSizeF())));
-    QCOMPARE(w->font().bold(), e.bold);
-    QCOMPARE(w->font().italic(), e.italic);
 
     const QString kind = e.kind;
     const QColor colour = expectedColour(e.background);
     if (kind == "label") {
-        auto *l = qobject_cast<QLabel *>(w);
-        QVERIFY(l);
-        QCOMPARE(l->text(), e.text);
-        QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, e.align);
         // Opaque, so it covers the photograph.
-        QVERIFY(l->autoFillBackground());
-        QCOMPARE(l->palette().color(l->backgroundRole()), colour);
-        QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(labelMismatch(w, e.text, e.align, colour), QString());
     } else if (kind == "button") {
         auto *b = qobject_cast<QPushButton *>(w);
         QVERIFY(b);
@@ -258,20 +226,19 @@ void tst_MainWindowLayout::control()
 void tst_MainWindowLayout::firstFrame()
 {
     game.reset();
-    FirstPaint painted;
-    qApp->installEventFilter(&painted);
+    FirstSight seen;
     Program program;
     buildPROJECTFABRO2(program);
     program.start();
     QWidget *w = program.form("Form1")->window();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->repaint();
-    qApp->removeEventFilter(&painted);
 
-    QCOMPARE(painted.seen.value("LBLNAZWAFIRMY"), "DODIV IVOV");
-    QCOMPARE(painted.seen.value("LBLKASA2"), "0");
-    QCOMPARE(painted.seen.value("LBLDATA"), "1-02-2006");
-    QCOMPARE(painted.seen.value("Label1"), "KASA:");
+    QCOMPARE(seen.titles.value("Form1"), "FABRO");
+    QCOMPARE(seen.painted.value("LBLNAZWAFIRMY"), "DODIV IVOV");
+    QCOMPARE(seen.painted.value("LBLKASA2"), "0");
+    QCOMPARE(seen.painted.value("LBLDATA"), "1-02-2006");
+    QCOMPARE(seen.painted.value("Label1"), "KASA:");
     // Nothing else of the window is on screen: the five buttons and the four
     // labels.
     QStringList shown;
@@ -341,15 +308,12 @@ void tst_MainWindowLayout::enlarging()
     auto *w = qobject_cast<FormWindow *>(game->main().window());
     const QImage photo(":/fabro/photograph.jpg");
     QCOMPARE(photo.size(), QSize(790, 547));
-    QHash<QString, QRect> places;
-    for (QWidget *c : w->clientArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        places.insert(c->objectName(), c->geometry());
+    const QHash<QString, QRect> places = clientPlaces(w);
 
     const int menuHeight = w->menuBar()->height();
     w->resize(900, 700 + menuHeight);
     QTRY_COMPARE(w->clientArea()->size(), QSize(900, 700));
-    for (QWidget *c : w->clientArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        QCOMPARE(c->geometry(), places.value(c->objectName()));
+    QCOMPARE(clientPlaces(w), places);
 
     const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     auto client = [&](int x, int y) { return QColor(shot.pixel(x, y + menuHeight)); };

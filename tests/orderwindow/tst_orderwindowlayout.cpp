@@ -2,6 +2,7 @@
 // it, with its font, colours, texts and focus order.
 #include "form.h"
 #include "formwindow.h"
+#include "layoutcheck.h"
 #include "orderwindowrun.h"
 #include "player.h"
 #include "playerinput.h"
@@ -103,18 +104,12 @@ void tst_OrderWindowLayout::window()
 
 void tst_OrderWindowLayout::everyControlDeclared()
 {
-    QStringList expected;
-    for (const Expected &e : controls())
-        expected << e.name;
-    expected.sort();
-    QCOMPARE(clientControls(order()), expected);
+    QCOMPARE(clientControls(order()), namesOf(controls()));
 }
 
 void tst_OrderWindowLayout::control_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < controls().size(); ++i)
-        QTest::newRow(controls()[i].name) << i;
+    addRowColumn(controls());
 }
 
 void tst_OrderWindowLayout::control()
@@ -123,23 +118,13 @@ void tst_OrderWindowLayout::control()
     const Expected &e = controls()[row];
     QWidget *w = order()->findChild<QWidget *>(e.name);
     QVERIFY(w);
-    QCOMPARE(w->parentWidget(), order()->clientArea());
-    QCOMPARE(w->geometry(), QRect(e.left / 15, e.top / 15, e.width / 15, e.height / 15));
+    QCOMPARE(placeAndFontMismatch(w, QRect(e.left, e.top, e.width, e.height), e.points, e.bold), QString());
     QVERIFY(w->isVisible());
-    QVERIFY2(qAbs(w->font().pointSizeF() - e.points) < 0.01, qPrintable(QString::number(w->font().pointSizeF())));
-    QCOMPARE(w->font().bold(), e.bold);
-    QVERIFY(!w->font().italic());
 
     const QString kind = e.kind;
-    const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Button);
     if (kind == "label") {
-        auto *l = qobject_cast<QLabel *>(w);
-        QVERIFY(l);
-        QCOMPARE(l->text(), e.text);
-        QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, e.align);
-        QVERIFY(l->autoFillBackground());
-        QCOMPARE(l->palette().color(l->backgroundRole()), e.lightBlue ? LightBlue : face);
-        QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+        const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Button);
+        QCOMPARE(labelMismatch(w, e.text, e.align, e.lightBlue ? LightBlue : face), QString());
     } else if (kind == "text") {
         auto *t = qobject_cast<QLineEdit *>(w);
         QVERIFY(t);
@@ -183,13 +168,10 @@ void tst_OrderWindowLayout::focusOrder()
 void tst_OrderWindowLayout::enlarging()
 {
     FormWindow *w = order();
-    QHash<QString, QRect> places;
-    for (QWidget *c : w->clientArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        places.insert(c->objectName(), c->geometry());
+    const QHash<QString, QRect> places = clientPlaces(w);
     w->resize(900, 700);
     QTRY_COMPARE(w->clientArea()->size(), QSize(900, 700));
-    for (QWidget *c : w->clientArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        QCOMPARE(c->geometry(), places.value(c->objectName()));
+    QCOMPARE(clientPlaces(w), places);
 }
 
 QTEST_MAIN(tst_OrderWindowLayout)

@@ -4,6 +4,7 @@
 #include "player.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 
 using namespace fabro;
@@ -19,11 +20,20 @@ class ProgramsTest : public QObject {
     Q_OBJECT
 
 private:
-    void addProgramColumn()
+    // One row for each program, or for each of those named.
+    void addProgramColumn(const QStringList &only = {})
     {
         QTest::addColumn<QString>("programName");
-        for (const ProgramEntry &p : allPrograms())
-            QTest::newRow(qPrintable(p.name)) << p.name;
+        for (const ProgramEntry &p : allPrograms()) {
+            if (only.isEmpty() || only.contains(p.name))
+                QTest::newRow(qPrintable(p.name)) << p.name;
+        }
+    }
+
+    void openCompanyItem(Form &main, const QString &item)
+    {
+        QVERIFY(click(widget(main, "CMDFIRMA")));
+        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), item));
     }
 
     Form &startProgram()
@@ -69,6 +79,31 @@ private slots:
         }
     }
 
+    // The main window of the two later builds opens in the middle of the
+    // screen; the earlier ones leave its place to the desktop.
+    void mainWindowPlacement_data()
+    {
+        QTest::addColumn<QString>("programName");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("PROJECTFABRO2") << QString("PROJECTFABRO2") << true;
+        QTest::newRow("fabro2") << QString("fabro2") << true;
+        QTest::newRow("PROJECTFABRO") << QString("PROJECTFABRO") << false;
+        QTest::newRow("FABRO") << QString("FABRO") << false;
+    }
+    void mainWindowPlacement()
+    {
+        QFETCH(bool, centred);
+        QWidget *w = startProgram().window();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Whether the game chose the place itself, rather than the desktop.
+        QCOMPARE(w->testAttribute(Qt::WA_Moved), centred);
+        if (centred) {
+            const QPoint centre = w->screen()->availableGeometry().center();
+            QVERIFY2((w->geometry().center() - centre).manhattanLength() <= 2,
+                     qPrintable(QString("window at %1,%2").arg(w->x()).arg(w->y())));
+        }
+    }
+
     void categoryButtonsShowTheirOwnList_data() { addProgramColumn(); }
     void categoryButtonsShowTheirOwnList()
     {
@@ -103,6 +138,47 @@ private slots:
         click(widget(main, "CMDFIRMA"));
         QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "1. EDYTOR PRODUKTÓW"));
         QCOMPARE(widget<ComboBox>(main, "COMKOLOR")->text(), QString("ŻÓŁTY"));
+    }
+
+    // The builds with the composed product name make it of the five choices
+    // at every opening and every choice.
+    void productNameFollowsTheChoices_data() { addProgramColumn({"PROJECTFABRO2", "fabro2", "PROJECTFABRO"}); }
+    void productNameFollowsTheChoices()
+    {
+        Form &main = startProgram();
+        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        auto *name = widget<Label>(main, "LBLNAZWA");
+        QVERIFY(name->isVisible());
+        QCOMPARE(widget<Label>(main, "LBLNAZWAC")->text(), QString("NAZWA"));
+        QStringList names{name->text()};
+        for (const auto &[box, entry] : {std::pair{"COMKOLOR", "ŻÓŁTY"}, std::pair{"COMJEANS", "PRESTIŻ"},
+                                         std::pair{"COMPRODUKT", "KOSZULE"}}) {
+            QVERIFY(choose(widget<ComboBox>(main, box), entry));
+            names << name->text();
+        }
+        QCOMPARE(names, (QStringList{"PROKOLSTYDODJEA", "PROŻÓŁSTYDODJEA", "PROŻÓŁSTYDODPRE", "KOSŻÓŁSTYDODPRE"}));
+    }
+
+    // In the builds with the orders list, "6. ZAMÓWIENIA" reached from the
+    // product editor leaves the orders list alone in the working area, and
+    // the editor keeps its choices for the next opening.
+    void ordersListAfterTheEditor_data() { addProgramColumn({"PROJECTFABRO2", "fabro2"}); }
+    void ordersListAfterTheEditor()
+    {
+        Form &main = startProgram();
+        const QStringList fixed = shownControls(main);
+        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QVERIFY(choose(widget<ComboBox>(main, "COMSTYL"), "PROSTY"));
+        openCompanyItem(main, "6. ZAMÓWIENIA");
+        QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+        QCOMPARE(shownControls(main), QStringList(fixed) << "LISTMENUZAM");
+        auto *orders = widget<ListBox>(main, "LISTMENUZAM");
+        QCOMPARE(items(orders), (QStringList{"1. SPODNIE", "2. KOSZULE"}));
+        QCOMPARE(orders->listIndex(), -1);
+
+        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QCOMPARE(widget<ComboBox>(main, "COMSTYL")->text(), QString("PROSTY"));
+        QCOMPARE(widget<Label>(main, "LBLNAZWA")->text(), QString("PROKOLPRODODJEA"));
     }
 
     // A screen reader says what each control is: its caption, or a Polish

@@ -1,13 +1,32 @@
 // How fabro2, PROJECTFABRO and FABRO differ from PROJECTFABRO2.
 #include "programs.h"
 
+#include "layoutcheck.h"
 #include "player.h"
+#include "playerinput.h"
 
 #include <QMessageBox>
 #include <QSignalSpy>
 
 using namespace fabro;
 using namespace fabro::test;
+
+namespace {
+
+const QColor LightBlue(192, 192, 255);
+
+// The editor's five boxes, each with the label over it, the heading word
+// that both show at first, and an entry of its list.
+struct EditorBox {
+    const char *box, *heading, *word, *entry;
+};
+const EditorBox EditorBoxes[] = {
+    {"COMPRODUKT", "LBLPROC", "PRODUKT", "KOSZULE"},  {"COMKOLOR", "LBLKOLORC", "KOLOR", "ŻÓŁTY"},
+    {"COMSTYL", "LBLSTYLC", "STYL", "PROSTY"},        {"COMDODATKI", "LBLDODATKIC", "DODATKI", "LUKSUSOWE"},
+    {"COMJEANS", "LBLJEANSC", "JEANS", "PRESTIŻ"},
+};
+
+} // namespace
 
 class VariantsTest : public QObject {
     Q_OBJECT
@@ -35,6 +54,17 @@ private:
     {
         click(widget(main, "CMDFIRMA"));
         QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), item));
+    }
+
+    // The firm renamed as a player does it: a click on the name, the new
+    // name typed into the box that takes its place, a double click on the box.
+    void renameFirm(Form &main, const QString &name)
+    {
+        QVERIFY(click(widget(main, "LBLNAZWAFIRMY")));
+        typeOver(widget(main, "TXTNAZWAFIRMY"), name);
+        QVERIFY(doubleClick(widget(main, "TXTNAZWAFIRMY")));
+        QVERIFY(widget(main, "LBLNAZWAFIRMY")->isVisible());
+        QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), name);
     }
 
 private slots:
@@ -101,10 +131,7 @@ private slots:
     void fabro2NewGameResetsCashAndName()
     {
         Form &main = start("fabro2");
-        click(widget(main, "LBLNAZWAFIRMY"));
-        widget<TextBox>(main, "TXTNAZWAFIRMY")->setText("Nowa");
-        QVERIFY(doubleClick(widget(main, "TXTNAZWAFIRMY")));
-        QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("Nowa"));
+        renameFirm(main, "Nowa");
         QVERIFY(chooseMenu(main, "mnnowa"));
         QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("DODIV IVOV"));
         QCOMPARE(widget<Label>(main, "LBLKASA2")->text(), QString("0"));
@@ -151,6 +178,41 @@ private slots:
         QCOMPARE(widget<TextBox>(order, "txttowzam")->text(), QString("3. JEANS"));
     }
 
+    // The five controls of the small order window stand in their own places
+    // and keep the fonts, colours and alignment of the full one.
+    void projectfabroOrderWindowLayout_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("background");
+        const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Button);
+        QTest::newRow("lblnazwzam") << "lblnazwzam" << QRect(480, 120, 4215, 615) << 24.0 << true << face;
+        QTest::newRow("listwmagazynie") << "listwmagazynie" << QRect(360, 1320, 9255, 1560) << 12.0 << false
+                                        << LightBlue;
+        QTest::newRow("txttowzam") << "txttowzam" << QRect(360, 3600, 5295, 495) << 13.5 << true << LightBlue;
+        QTest::newRow("txtilejest") << "txtilejest" << QRect(3720, 3120, 1935, 285) << 8.25 << false << LightBlue;
+        QTest::newRow("txtzamowic") << "txtzamowic" << QRect(8160, 3840, 1455, 285) << 8.25 << true << LightBlue;
+    }
+    void projectfabroOrderWindowLayout()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, twips);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(QColor, background);
+        Form &main = start("PROJECTFABRO");
+        openCompanyItem(main, "6. ZAMÓWIENIA");
+        QWidget *w = widget(*m_program->form("frmzamowienie"), control);
+        QVERIFY(w->isVisible());
+        QCOMPARE(placeAndFontMismatch(w, twips, points, bold), QString());
+        if (qobject_cast<QLabel *>(w))
+            QCOMPARE(labelMismatch(w, "spodnie", Qt::AlignHCenter, background), QString());
+        else
+            QCOMPARE(w->palette().color(QPalette::Base), background);
+    }
+
     void projectfabroOrderWindowCloseBoxBringsTheMainWindowBack()
     {
         Form &main = start("PROJECTFABRO");
@@ -170,8 +232,8 @@ private slots:
     void projectfabroFileWindowHasNoProgressBar()
     {
         Form &main = start("PROJECTFABRO");
+        renameFirm(main, "Szwalnia Żółć");
         click(widget(main, "CMDBANK"));
-        widget<Label>(main, "LBLKASA2")->setText("0");
         for (const auto &[entry, title, operation] :
              {std::tuple{"mnladuj", "FABRO ŁADOWANIE NAGRANEJ", "ŁADUJ"}, std::tuple{"mnzapisz", "FABRO ZAPIS GRY", "ZAPISZ"}}) {
             QVERIFY(chooseMenu(main, entry));
@@ -184,7 +246,8 @@ private slots:
             click(widget(files, "Lblplikoperacja"));
             QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
             QCOMPARE(widget<Label>(main, "LBLKASA2")->text(), QString("0"));
-            QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("DODIV IVOV"));
+            QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("Szwalnia Żółć"));
+            QVERIFY(widget(main, "LBLNAZWAFIRMY")->isVisible());
             QCOMPARE(widget<Label>(main, "LBLDATA")->text(), QString("1-02-2006"));
             QVERIFY(widget(main, "LISTMENUBANK")->isVisible());
         }
@@ -224,6 +287,49 @@ private slots:
         QCOMPARE(shownControls(main),
                  (QStringList{"Label1", "LBLKASA2", "cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMDBANK", "CMDFIRMA",
                               "LISTMENUFIRMA"}));
+    }
+
+    void fabroEditorOpensWithTheHeadingWords()
+    {
+        Form &main = start("FABRO");
+        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QStringList words, boxes, headings;
+        for (const EditorBox &e : EditorBoxes) {
+            auto *combo = widget<ComboBox>(main, e.box);
+            QVERIFY(combo->isVisible());
+            QCOMPARE(combo->currentIndex(), -1);
+            words << e.word;
+            boxes << combo->text();
+            headings << widget<Label>(main, e.heading)->text();
+        }
+        QCOMPARE(boxes, words);
+        QCOMPARE(headings, words);
+    }
+
+    // FABRO composes no name: a choice shows in its own box and nowhere else.
+    void fabroChoiceChangesNothingElse_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("entry");
+        for (const EditorBox &e : EditorBoxes)
+            QTest::newRow(e.box) << e.box << e.word << e.entry;
+    }
+    void fabroChoiceChangesNothingElse()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, word);
+        QFETCH(QString, entry);
+        Form &main = start("FABRO");
+        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QStringList expected = look(main.window());
+        const qsizetype line = expected.indexOf(box + " shown text=" + word);
+        QVERIFY(line >= 0);
+        expected[line] = box + " shown text=" + entry;
+
+        QVERIFY(choose(widget<ComboBox>(main, box), entry));
+        QCOMPARE(look(main.window()), expected);
+        QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
     }
 
     void fabroEditorHasNoProductName()

@@ -209,6 +209,16 @@ QStringList clientControls(QWidget *window)
     return names;
 }
 
+QHash<QString, QRect> clientPlaces(QWidget *window)
+{
+    QHash<QString, QRect> places;
+    if (auto *client = window->findChild<QWidget *>(QStringLiteral("clientArea"))) {
+        for (QWidget *c : client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            places.insert(c->objectName(), c->geometry());
+    }
+    return places;
+}
+
 QStringList items(const QListWidget *list)
 {
     QStringList all;

@@ -10,8 +10,10 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -76,6 +78,10 @@ QWidget *shownControl(const Program &program, const QString &name);
 // The names of the controls that stand directly in the window's client area,
 // sorted.
 QStringList clientControls(QWidget *window);
+
+// Where each control that stands directly in the window's client area is,
+// by name.
+QHash<QString, QRect> clientPlaces(QWidget *window);
 
 // The text of every item of a list as shown, without the indentation of a
 // folder list.
