@@ -2,8 +2,6 @@
 
 #include "program.h"
 
-#include <QMessageBox>
-
 namespace fabro {
 
 Form2::Form2(Program &program, FormSpec declaration)
@@ -45,8 +43,10 @@ void Form2::bindHandlers()
     onChange("Dir1", &Form2::Dir1_Change);
     onClick("File1", &Form2::File1_Click);
     onClick("Lblplikoperacja", &Form2::Lblplikoperacja_Click);
-    connect(&dirList("Dir1"), &DirList::problem, this, &Form2::showProblem);
-    connect(&fileList("File1"), &FileList::problem, this, &Form2::showProblem);
+    // A drive or folder that could not be read, told to the player.
+    const auto warn = [this](const QString &message) { showMessage(message, QMessageBox::Warning); };
+    connect(&dirList("Dir1"), &DirList::problem, this, warn);
+    connect(&fileList("File1"), &FileList::problem, this, warn);
 }
 
 void Form2::Form_Load()
@@ -79,15 +79,6 @@ void Form2::Lblplikoperacja_Click()
     progressBar("ProgressBar1").setVisible(true);
     timer("Timer1").setInterval(1);
     program().form("Form1")->setVisible(true);
-}
-
-void Form2::showProblem(const QString &message)
-{
-    // Window-modal and not waited for: the handler that met the problem
-    // ends, and the game goes on once the player has read it.
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("FABRO"), message, QMessageBox::Ok, window());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 } // namespace fabro

@@ -21,10 +21,6 @@ public:
 protected:
     void Form_Load() override;
     void bindHandlers() override;
-
-private:
-    // A drive or folder that could not be read, told to the player.
-    void showProblem(const QString &message);
 };
 
 } // namespace fabro

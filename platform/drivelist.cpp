@@ -15,10 +15,7 @@ DriveList::DriveList(QWidget *parent)
     refill(driveOf(QDir::currentPath(), m_source()));
     // The drive shown, chosen again, raises Change too: the folder list may
     // have climbed out of that drive, and choosing it is the way back.
-    connect(this, &QComboBox::activated, this, [this](int i) {
-        m_shown = i;
-        emit Change();
-    });
+    connect(this, &QComboBox::activated, this, &DriveList::Change);
 }
 
 // Drawn as a field in the list's own background colour, like the folder and
@@ -57,14 +54,13 @@ void DriveList::refill(const QString &current)
         const int i = findData(current);
         drives.append({current, i >= 0 ? itemText(i) : current});
     }
-    if (drives == this->drives() && findData(current) == m_shown)
+    if (drives == this->drives() && findData(current) == currentIndex())
         return;
     QSignalBlocker block(this);
     clear();
     for (const Drive &d : drives)
         addItem(d.label, d.root);
-    m_shown = findData(current);
-    setCurrentIndex(m_shown);
+    setCurrentIndex(findData(current));
 }
 
 QList<Drive> DriveList::drives() const
@@ -85,10 +81,9 @@ void DriveList::setDrive(const QString &root)
     if (findData(root) < 0)
         refill(drive());
     const int i = findData(root);
-    if (i < 0 || i == m_shown)
+    if (i < 0 || i == currentIndex())
         return;
     setCurrentIndex(i);
-    m_shown = i;
     emit Change();
 }
 
@@ -99,7 +94,6 @@ void DriveList::showDriveOf(const QString &path)
         return;
     QSignalBlocker block(this);
     setCurrentIndex(i);
-    m_shown = i;
 }
 
 } // namespace fabro

@@ -37,7 +37,6 @@ private:
     void refill(const QString &current);
 
     DriveSource m_source;
-    int m_shown = -1;
 };
 
 } // namespace fabro

@@ -47,14 +47,6 @@ void Form::setVisible(bool visible)
         m_window->hide();
         return;
     }
-    if (!m_shownSinceLoad) {
-        m_shownSinceLoad = true;
-        if (m_spec.placement == Placement::CentreScreen) {
-            const QRect screen = m_window->screen()->availableGeometry();
-            const QSize size = m_window->size();
-            m_window->move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
-        }
-    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -111,17 +103,16 @@ void Form::unload()
     m_controls.clear();
     m_unmade.clear();
     m_onMade.clear();
-    m_shownSinceLoad = false;
     w->hide();
     // The window may be unloaded from inside one of its own events.
     w->deleteLater();
     emit unloaded();
 }
 
-void Form::showMessage(const QString &text)
+void Form::showMessage(const QString &text, QMessageBox::Icon icon)
 {
     load();
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("FABRO"), text, QMessageBox::Ok, m_window);
+    auto *box = new QMessageBox(icon, QStringLiteral("FABRO"), text, QMessageBox::Ok, m_window);
     box->setObjectName(QStringLiteral("message"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -151,24 +142,23 @@ void Form::whenMade(const QString &controlName, std::function<void(QObject *)> a
 QObject *Form::make(const QString &controlName, bool ordered)
 {
     const ControlSpec *spec = m_unmade.take(controlName);
-    if (!spec || !m_window)
+    if (!spec)
         return nullptr;
     QWidget *made = createControl(*spec, m_window->clientArea());
     // Controls overlap in the order they are declared: below the next one
     // that is already there.
     const auto &all = m_spec.controls;
-    for (auto it = all.begin() + (spec - all.data()) + 1; made && it != all.end(); ++it) {
+    for (auto it = all.begin() + (spec - all.data()) + 1; it != all.end(); ++it) {
         if (auto *above = qobject_cast<QWidget *>(m_controls.value(it->name))) {
             made->stackUnder(above);
             break;
         }
     }
-    QObject *c = m_controls.value(controlName);
     for (const auto &action : m_onMade.take(controlName))
-        action(c);
-    if (ordered && made && spec->tabIndex >= 0)
+        action(made);
+    if (ordered && spec->tabIndex >= 0)
         orderFocus();
-    return c;
+    return made;
 }
 
 void Form::makeAll()
@@ -258,6 +248,10 @@ void Form::build()
     const QSize client(twipsToPixels(m_spec.clientWidth), twipsToPixels(m_spec.clientHeight));
     const int menuHeight = m_spec.menus.empty() ? 0 : w->menuBar()->sizeHint().height();
     w->resize(client.width(), client.height() + menuHeight);
+    if (m_spec.placement == Placement::CentreScreen) {
+        const QRect screen = w->screen()->availableGeometry();
+        w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
 }
 
 QWidget *Form::createControl(const ControlSpec &c, QWidget *parent)

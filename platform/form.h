@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QHash>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 
@@ -77,7 +78,7 @@ public:
 
     // Tells the player something in a message box over this window. The box
     // does not block: the handler that calls this runs on to its end.
-    void showMessage(const QString &text);
+    void showMessage(const QString &text, QMessageBox::Icon icon = QMessageBox::Information);
 
 signals:
     void unloaded();
@@ -119,7 +120,6 @@ private:
     // with each once it is.
     QHash<QString, const ControlSpec *> m_unmade;
     QHash<QString, std::vector<std::function<void(QObject *)>>> m_onMade;
-    bool m_shownSinceLoad = false;
 };
 
 template<class T>

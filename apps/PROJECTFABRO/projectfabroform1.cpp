@@ -20,10 +20,7 @@ FormSpec ProjectfabroForm1::declaration()
 void ProjectfabroForm1::zamowienia()
 {
     ukryjwszystko();
-    Form *order = program().form("frmzamowienie");
-    order->label("lblnazwzam").setCaption("spodnie");
-    order->setVisible(true);
-    setVisible(false);
+    openOrderWindow("spodnie");
 }
 
 } // namespace fabro

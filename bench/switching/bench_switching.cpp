@@ -9,6 +9,7 @@
 //
 // On the offscreen platform unless QT_QPA_PLATFORM says otherwise (run it
 // under Xvfb with QT_QPA_PLATFORM=xcb for a real X server).
+#include "player.h"
 #include "program.h"
 #include "projectfabro2.h"
 
@@ -26,36 +27,9 @@
 #include <vector>
 
 using namespace fabro;
+using namespace fabro::test;
 
 namespace {
-
-// What the player does: a click in the middle of a control, a click on a
-// list's item, a menu entry as the menu bar triggers it.
-template<class T = QWidget>
-T *control(Form &form, const char *name)
-{
-    return form.window()->findChild<T *>(QString::fromUtf8(name));
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-bool pick(ListBox *list, const QString &text)
-{
-    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty() || !list->isVisible())
-        return false;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-    return true;
-}
-
-void chooseMenu(Form &form, const char *entry)
-{
-    if (auto *a = form.window()->findChild<QAction *>(QString::fromUtf8(entry)))
-        a->trigger();
-}
 
 void settle()
 {
@@ -110,15 +84,15 @@ int main(int argc, char **argv)
     Form &main = program.startupForm();
     Form &order = *program.form("frmzamowienie");
     Form &files = *program.form("Form2");
-    click(control(main, "CMDFIRMA"));
-    if (!check(pick(control<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"), "no orders list"))
+    click(widget(main, "CMDFIRMA"));
+    if (!check(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"), "no orders list"))
         return 1;
     settle();
 
-    const std::function<void()> toOrder = [&] { pick(control<ListBox>(main, "LISTMENUZAM"), "1. SPODNIE"); };
-    const std::function<void()> backFromOrder = [&] { click(control(order, "CMDWROC")); };
+    const std::function<void()> toOrder = [&] { pick(widget<ListBox>(main, "LISTMENUZAM"), "1. SPODNIE"); };
+    const std::function<void()> backFromOrder = [&] { click(widget(order, "CMDWROC")); };
     const std::function<void()> toFiles = [&] { chooseMenu(main, "mnladuj"); };
-    const std::function<void()> backFromFiles = [&] { click(control(files, "Lblplikoperacja")); };
+    const std::function<void()> backFromFiles = [&] { click(widget(files, "Lblplikoperacja")); };
     auto closeBox = [&](Form &f) {
         f.window()->close();
         settle();
