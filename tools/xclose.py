@@ -59,9 +59,17 @@ class XClientMessageEvent(ctypes.Structure):
     ]
 
 
+class XMapEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+        ("event", Window), ("window", Window), ("override_redirect", ctypes.c_int),
+    ]
+
+
 class XEvent(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent),
-                ("pad", ctypes.c_long * 24)]
+                ("xmap", XMapEvent), ("pad", ctypes.c_long * 24)]
 
 
 def load_xlib():
@@ -113,12 +121,13 @@ def _on_x_error(_dpy, _event):
 
 
 class Display:
-    def __init__(self):
+    def __init__(self, name=None):
         self.x = load_xlib()
         self.x.XSetErrorHandler.argtypes = [ERROR_HANDLER]
         self.x.XSetErrorHandler.restype = ctypes.c_void_p
         self.x.XSetErrorHandler(_on_x_error)
-        name = os.environ.get("DISPLAY", "")
+        if name is None:
+            name = os.environ.get("DISPLAY", "")
         self.dpy = self.x.XOpenDisplay(name.encode() if name else None)
         if not self.dpy:
             sys.stderr.write("xclose: cannot open display '%s'\n" % name)

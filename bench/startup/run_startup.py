@@ -21,7 +21,6 @@ the targets are printed, not enforced.
 
 import argparse
 import ctypes
-import ctypes.util
 import os
 import select
 import statistics
@@ -36,99 +35,35 @@ TITLE = b"FABRO"
 
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 MAP_NOTIFY = 19
-CLIENT_MESSAGE = 33
-ANY_PROPERTY_TYPE = 0
 
-Window = ctypes.c_ulong
-Atom = ctypes.c_ulong
-
-
-class XMapEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("event", Window), ("window", Window),
-                ("override_redirect", ctypes.c_int)]
+# The smoke test's Xlib helper: titles and the close box's message.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                                "tools"))
+import xclose  # noqa: E402
 
 
-class XClientMessageEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", Window), ("message_type", Atom),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xmap", XMapEvent), ("xclient", XClientMessageEvent),
-                ("pad", ctypes.c_long * 24)]
-
-
-ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
-
-
-@ERROR_HANDLER
-def ignore_x_error(_display, _event):
-    # A window may go away between its event and our look at it.
-    return 0
-
-
-class X:
-    """The few Xlib calls the benchmark needs: top-level map events on the
-    root window, a window's title, and the close box's message."""
+class X(xclose.Display):
+    """The smoke test's display, also told of every top-level window mapped."""
 
     def __init__(self, display):
-        x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-        p = ctypes.c_void_p
-        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x.XOpenDisplay.restype = p
-        x.XDefaultRootWindow.argtypes = [p]
-        x.XDefaultRootWindow.restype = Window
-        x.XSelectInput.argtypes = [p, Window, ctypes.c_long]
+        super().__init__(display)
+        x, p = self.x, ctypes.c_void_p
+        x.XSelectInput.argtypes = [p, xclose.Window, ctypes.c_long]
         x.XConnectionNumber.argtypes = [p]
         x.XPending.argtypes = [p]
-        x.XNextEvent.argtypes = [p, ctypes.POINTER(XEvent)]
-        x.XFlush.argtypes = [p]
-        x.XSync.argtypes = [p, ctypes.c_int]
-        x.XInternAtom.argtypes = [p, ctypes.c_char_p, ctypes.c_int]
-        x.XInternAtom.restype = Atom
-        x.XGetWindowProperty.argtypes = [
-            p, Window, Atom, ctypes.c_long, ctypes.c_long, ctypes.c_int, Atom, ctypes.POINTER(Atom),
-            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
-            ctypes.POINTER(ctypes.c_void_p)]
-        x.XFree.argtypes = [p]
-        x.XSendEvent.argtypes = [p, Window, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
-        x.XSetErrorHandler.argtypes = [ERROR_HANDLER]
-        x.XSetErrorHandler.restype = p
-        x.XSetErrorHandler(ignore_x_error)
-        self.x = x
-        self.dpy = x.XOpenDisplay(display.encode())
-        if not self.dpy:
-            raise SystemExit("run_startup: cannot open display %s" % display)
-        self.root = x.XDefaultRootWindow(self.dpy)
+        x.XNextEvent.argtypes = [p, ctypes.POINTER(xclose.XEvent)]
         x.XSelectInput(self.dpy, self.root, SUBSTRUCTURE_NOTIFY_MASK)
         x.XSync(self.dpy, 0)
         self.fd = x.XConnectionNumber(self.dpy)
 
-    def atom(self, name):
-        return self.x.XInternAtom(self.dpy, name, 0)
-
-    def title(self, window):
-        for name in (b"_NET_WM_NAME", b"WM_NAME"):
-            kind, fmt, count, after, data = Atom(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
-            if self.x.XGetWindowProperty(self.dpy, window, self.atom(name), 0, 1024, 0, ANY_PROPERTY_TYPE,
-                                         ctypes.byref(kind), ctypes.byref(fmt), ctypes.byref(count),
-                                         ctypes.byref(after), ctypes.byref(data)) == 0 and data.value:
-                text = ctypes.string_at(data.value, count.value)
-                self.x.XFree(data)
-                if fmt.value == 8:
-                    return text
-        return None
-
     def drain(self):
-        event = XEvent()
+        event = xclose.XEvent()
         while self.x.XPending(self.dpy):
             self.x.XNextEvent(self.dpy, ctypes.byref(event))
 
     def wait_for_map(self, deadline):
         """The next top-level window mapped with our title, or None."""
-        event = XEvent()
+        event = xclose.XEvent()
         while True:
             while self.x.XPending(self.dpy):
                 self.x.XNextEvent(self.dpy, ctypes.byref(event))
@@ -142,14 +77,9 @@ class X:
             select.select([self.fd], [], [], left)
 
     def close(self, window):
-        event = XEvent()
-        event.xclient.type = CLIENT_MESSAGE
-        event.xclient.window = window
-        event.xclient.message_type = self.atom(b"WM_PROTOCOLS")
-        event.xclient.format = 32
-        event.xclient.data[0] = self.atom(b"WM_DELETE_WINDOW")
-        self.x.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(event))
-        self.x.XFlush(self.dpy)
+        problem = super().close(window)
+        if problem:
+            raise SystemExit("run_startup: " + problem)
 
 
 def start_xvfb(work):
