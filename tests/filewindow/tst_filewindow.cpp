@@ -83,12 +83,8 @@ private slots:
     {
         QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
         QVERIFY(QTest::qWaitForWindowActive(m_files->window()));
-        QStringList order{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order.append(QApplication::focusWidget()->objectName());
-        }
-        QCOMPARE(order, (QStringList{"Drive1", "Dir1", "File1", "Text1", "Drive1"}));
+        QCOMPARE(test::walk(m_files->window(), Qt::Key_Tab, 4),
+                 (QStringList{"Drive1", "Dir1", "File1", "Text1", "Drive1"}));
     }
 
     void operationReturnsToTheMainWindowAndTouchesNoFile_data()

@@ -28,7 +28,7 @@ Form &GameRun::form(const QString &name)
 {
     Form *f = m_program->form(name);
     if (!f)
-        qFatal("PROJECTFABRO2 has no window %s", qPrintable(name));
+        qFatal("the program has no window %s", qPrintable(name));
     return *f;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// A fresh run of PROJECTFABRO2 for one test: the program built and started,
-// its main window on screen and active.
+// A fresh run of a program of the game for one test, PROJECTFABRO2 unless
+// told otherwise: the program built and started, its main window on screen
+// and active.
 #include "mainwindowview.h"
 #include "program.h"
 #include "projectfabro2.h"

@@ -198,9 +198,7 @@ void tst_CategoryButtons::subMenusOnlySelect()
     const QStringList frame = m.frame();
     const QStringList editor = m.editorState();
     // Every item, picked in turn, and the first one again.
-    QStringList items;
-    for (int i = 0; i < l->count(); ++i)
-        items << l->item(i)->text();
+    QStringList items = test::items(l);
     items << items.first();
     for (const QString &item : items) {
         QVERIFY(keyboard ? test::pickWithKeyboard(l, item) : test::pick(l, item));

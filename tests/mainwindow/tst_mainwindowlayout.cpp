@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace fabro;
 using namespace fabro::test;
 
@@ -286,20 +288,12 @@ void tst_MainWindowLayout::focusOrder()
         QVERIFY(test::click(m.window()->findChild<QWidget *>(button)));
     QVERIFY(test::tabTo(m.button("cmdsklep")));
 
-    QStringList walked;
-    for (int i = 0; i < order.size() + 1; ++i) {
-        walked << test::focusedControl(m.window());
-        test::key(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QCOMPARE(walked, order + QStringList{"cmdsklep"});
+    QCOMPARE(test::walk(m.window(), Qt::Key_Tab, order.size()), order + QStringList{"cmdsklep"});
 
     // Shift+Tab walks the same way back.
     QVERIFY(test::tabTo(m.button("cmdsklep")));
-    QStringList back;
-    for (int i = 0; i < order.size() + 1; ++i) {
-        back.prepend(test::focusedControl(m.window()));
-        test::key(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    }
+    QStringList back = test::walk(m.window(), Qt::Key_Backtab, order.size());
+    std::reverse(back.begin(), back.end());
     QCOMPARE(back, order + QStringList{"cmdsklep"});
 }
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -359,15 +358,9 @@ void tst_ProductEditor::newGameKeepsChoices()
     QVERIFY(test::choose(m().combo("COMPRODUKT"), "KOSZULE"));
     const QStringList state = m().editorState();
     // "nowa gra" from the menu bar, with the mouse.
-    QMenuBar *bar = m().window()->findChild<QMenuBar *>();
-    QVERIFY(bar);
-    QMenu *menu = bar->findChild<QMenu *>("mnmenu");
+    QVERIFY(test::clickMenu(m().window(), "mnnowa"));
+    QMenu *menu = m().window()->findChild<QMenu *>("mnmenu");
     QVERIFY(menu);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QAction *newGame = m().window()->findChild<QAction *>("mnnowa");
-    QVERIFY(newGame);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(newGame).center());
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(m().editorState(), state);
     QCOMPARE(m().shownGroups(), QStringList{"editor"});

@@ -77,17 +77,9 @@ private:
     }
     Form &orderForm() { return game->form("frmzamowienie"); }
     QWidget *orderWindow() { return orderForm().window(); }
-    template<class T = QWidget>
-    T *orderControl(const QString &name)
-    {
-        T *w = orderWindow()->findChild<T *>(name);
-        if (!w)
-            qFatal("no %s in the order window", qPrintable(name));
-        return w;
-    }
-    QString topCaption() { return orderControl<QLabel>("lblnazwzam")->text(); }
-    QString productField() { return orderControl<QLineEdit>("txttowzam")->text(); }
-    QListWidget *warehouse() { return orderControl<QListWidget>("listwmagazynie"); }
+    QString topCaption() { return test::widget<QLabel>(orderForm(), "lblnazwzam")->text(); }
+    QString productField() { return test::widget<QLineEdit>(orderForm(), "txttowzam")->text(); }
+    QListWidget *warehouse() { return test::widget<QListWidget>(orderForm(), "listwmagazynie"); }
     QStringList entries()
     {
         QStringList all;
@@ -226,7 +218,7 @@ void tst_OrderWindow::backAndReopen()
     QWidget *first = orderWindow();
     QVERIFY(test::pick(warehouse(), "3. JEANS"));
 
-    QPushButton *back = orderControl<QPushButton>("CMDWROC");
+    QPushButton *back = test::widget<QPushButton>(orderForm(), "CMDWROC");
     QVERIFY(keyboard ? test::pressWithKeyboard(back) : test::click(back));
     QCOMPARE(onScreen(), "Form1");
     QVERIFY(orderForm().isLoaded());
@@ -283,15 +275,15 @@ void tst_OrderWindow::typedTextsSurvive()
     QFETCH(QString, typed);
     QVERIFY(openOrdersList());
     QVERIFY(order("1. SPODNIE"));
-    QLineEdit *edit = orderControl<QLineEdit>(box);
+    QLineEdit *edit = test::widget<QLineEdit>(orderForm(), box);
     test::clearByKeyboard(edit);
     test::type(edit, typed);
     QCOMPARE(edit->text(), typed);
-    QVERIFY(test::click(orderControl<QPushButton>("CMDWROC")));
+    QVERIFY(test::click(test::widget<QPushButton>(orderForm(), "CMDWROC")));
     QCOMPARE(onScreen(), "Form1");
     QVERIFY(order("2. KOSZULE"));
     QCOMPARE(edit->text(), typed);
-    QVERIFY(test::click(orderControl<QPushButton>("CMDWROC")));
+    QVERIFY(test::click(test::widget<QPushButton>(orderForm(), "CMDWROC")));
     QVERIFY(order("1. SPODNIE"));
     QCOMPARE(edit->text(), typed);
     QCOMPARE(loadWatch().loads, 1);
@@ -317,10 +309,10 @@ void tst_OrderWindow::passiveControls()
     QVERIFY(openOrdersList());
     QVERIFY(order("2. KOSZULE"));
     QVERIFY(test::pick(warehouse(), "4. DODATKI"));
-    test::type(orderControl<QLineEdit>("txtzamowic"), " 7");
+    test::type(test::widget<QLineEdit>(orderForm(), "txtzamowic"), " 7");
     const QStringList state = orderState();
     const QStringList mainSelections = game->main().selections();
-    QWidget *w = orderControl(control);
+    QWidget *w = test::widget(orderForm(), control);
     QVERIFY(keyboard ? test::pressWithKeyboard(w) : test::click(w));
     QCOMPARE(orderState(), state);
     QCOMPARE(game->main().selections(), mainSelections);
@@ -345,11 +337,11 @@ void tst_OrderWindow::closeBoxUnloads()
     const QStringList frame = m.frame();
     QVERIFY(order("1. SPODNIE"));
     QVERIFY(test::pick(warehouse(), "3. JEANS"));
-    test::type(orderControl<QLineEdit>("txtilejest"), "99");
+    test::type(test::widget<QLineEdit>(orderForm(), "txtilejest"), "99");
     const QStringList stored = [&] {
         QStringList s;
         for (const QString &b : TextBoxes.mid(1))
-            s << orderControl<QLineEdit>(b)->text();
+            s << test::widget<QLineEdit>(orderForm(), b)->text();
         return s;
     }();
     QVERIFY(stored.first().endsWith("99"));
@@ -375,11 +367,11 @@ void tst_OrderWindow::closeBoxUnloads()
     QCOMPARE(entries(), Warehouse);
     QCOMPARE(selected(), QString());
     QCOMPARE(productField(), "1. SPODNIE");
-    QCOMPARE(orderControl<QLineEdit>("txtilejest")->text(), "jest");
-    QCOMPARE(orderControl<QLineEdit>("txtzamowic")->text(), "ilezamowic");
-    QCOMPARE(orderControl<QLineEdit>("txtzapotrz")->text(), "Text1");
-    QCOMPARE(orderControl<QLineEdit>("TXTJEANSWMAG")->text(), "TXTWMAGJEANS");
-    QCOMPARE(orderControl<QLineEdit>("TXTJEANSZAMOWIC")->text(), "TXTILEZAM");
+    QCOMPARE(test::widget<QLineEdit>(orderForm(), "txtilejest")->text(), "jest");
+    QCOMPARE(test::widget<QLineEdit>(orderForm(), "txtzamowic")->text(), "ilezamowic");
+    QCOMPARE(test::widget<QLineEdit>(orderForm(), "txtzapotrz")->text(), "Text1");
+    QCOMPARE(test::widget<QLineEdit>(orderForm(), "TXTJEANSWMAG")->text(), "TXTWMAGJEANS");
+    QCOMPARE(test::widget<QLineEdit>(orderForm(), "TXTJEANSZAMOWIC")->text(), "TXTILEZAM");
     QCOMPARE(ended.size(), 0);
 }
 
@@ -387,7 +379,7 @@ void tst_OrderWindow::closingMainWindowEnds()
 {
     QVERIFY(openOrdersList());
     QVERIFY(order("1. SPODNIE"));
-    QVERIFY(test::click(orderControl<QPushButton>("CMDWROC")));
+    QVERIFY(test::click(test::widget<QPushButton>(orderForm(), "CMDWROC")));
     QVERIFY(orderForm().isLoaded());
     QSignalSpy ended(&game->program(), &Program::finished);
     QVERIFY(game->main().window()->close());
@@ -421,7 +413,7 @@ void tst_OrderWindow::turnsOnScreen()
         if (orderForm().isShown()) {
             if (dice < 6) {
                 done << "WRÓĆ";
-                QVERIFY(test::click(orderControl<QPushButton>("CMDWROC")));
+                QVERIFY(test::click(test::widget<QPushButton>(orderForm(), "CMDWROC")));
             } else if (dice < 8) {
                 done << "close box";
                 QVERIFY(orderWindow()->close());

@@ -157,12 +157,7 @@ void tst_OrderWindowLayout::focusOrder()
     QCOMPARE(test::focusedControl(this->order()), "listwmagazynie");
     // The focus frame alone picks nothing.
     QVERIFY(this->order()->findChild<QListWidget *>("listwmagazynie")->selectedItems().isEmpty());
-    QStringList walked;
-    for (int i = 0; i < order.size() + 1; ++i) {
-        walked << test::focusedControl(this->order());
-        test::key(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QCOMPARE(walked, order + QStringList{"listwmagazynie"});
+    QCOMPARE(test::walk(this->order(), Qt::Key_Tab, order.size()), order + QStringList{"listwmagazynie"});
 }
 
 void tst_OrderWindowLayout::enlarging()

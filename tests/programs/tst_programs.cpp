@@ -1,6 +1,7 @@
 // What every program of the game shares, tried on each program in turn.
 #include "programs.h"
 
+#include "gamerun.h"
 #include "player.h"
 
 #include <QMessageBox>
@@ -30,23 +31,15 @@ private:
         }
     }
 
-    void openCompanyItem(Form &main, const QString &item)
-    {
-        QVERIFY(click(widget(main, "CMDFIRMA")));
-        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), item));
-    }
-
     Form &startProgram()
     {
         QFETCH(QString, programName);
-        m_program = std::make_unique<Program>();
-        findProgram(programName)->build(*m_program);
-        m_program->start();
-        return m_program->startupForm();
+        game = std::make_unique<GameRun>(findProgram(programName)->build);
+        return game->program().startupForm();
     }
 
 private slots:
-    void cleanup() { m_program.reset(); }
+    void cleanup() { game.reset(); }
 
     void everyProgramIsThere()
     {
@@ -61,7 +54,7 @@ private slots:
     {
         Form &main = startProgram();
         QVERIFY(QTest::qWaitForWindowActive(main.window()));
-        QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+        QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
         QCOMPARE(main.window()->windowTitle(), QString("FABRO"));
         QCOMPARE(main.window()->clientArea()->size(), QSize(512, 416));
         QCOMPARE(widget<Label>(main, "Label1")->text(), QString("KASA:"));
@@ -146,7 +139,7 @@ private slots:
     void productNameFollowsTheChoices()
     {
         Form &main = startProgram();
-        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
         auto *name = widget<Label>(main, "LBLNAZWA");
         QVERIFY(name->isVisible());
         QCOMPARE(widget<Label>(main, "LBLNAZWAC")->text(), QString("NAZWA"));
@@ -167,16 +160,16 @@ private slots:
     {
         Form &main = startProgram();
         const QStringList fixed = shownControls(main);
-        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
         QVERIFY(choose(widget<ComboBox>(main, "COMSTYL"), "PROSTY"));
-        openCompanyItem(main, "6. ZAMÓWIENIA");
-        QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+        QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
+        QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
         QCOMPARE(shownControls(main), QStringList(fixed) << "LISTMENUZAM");
         auto *orders = widget<ListBox>(main, "LISTMENUZAM");
         QCOMPARE(items(orders), (QStringList{"1. SPODNIE", "2. KOSZULE"}));
         QCOMPARE(orders->listIndex(), -1);
 
-        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
         QCOMPARE(widget<ComboBox>(main, "COMSTYL")->text(), QString("PROSTY"));
         QCOMPARE(widget<Label>(main, "LBLNAZWA")->text(), QString("PROKOLPRODODJEA"));
     }
@@ -187,7 +180,7 @@ private slots:
     void everyControlHasASpokenName()
     {
         startProgram();
-        for (Form *form : m_program->forms()) {
+        for (Form *form : game->program().forms()) {
             for (const ControlSpec &c : form->spec().controls) {
                 auto *w = form->window()->findChild<QWidget *>(c.name);
                 if (!w)
@@ -197,17 +190,17 @@ private slots:
                          qPrintable(form->name() + "." + c.name));
             }
         }
-        QCOMPARE(widget(m_program->startupForm(), "LISTMENUFIRMA")->accessibleName(), QString("Menu firmy"));
+        QCOMPARE(widget(game->program().startupForm(), "LISTMENUFIRMA")->accessibleName(), QString("Menu firmy"));
     }
 
     void closingTheMainWindowEndsTheProgram_data() { addProgramColumn(); }
     void closingTheMainWindowEndsTheProgram()
     {
         Form &main = startProgram();
-        QSignalSpy finished(m_program.get(), &Program::finished);
+        QSignalSpy finished(&game->program(), &Program::finished);
         QVERIFY(main.window()->close());
         QCOMPARE(finished.count(), 1);
-        for (Form *f : m_program->forms())
+        for (Form *f : game->program().forms())
             QVERIFY2(!f->isLoaded(), qPrintable(f->name()));
     }
 
@@ -220,29 +213,29 @@ private slots:
         for (const QString &entry : QStringList{"mnladuj", "mnzapisz"}) {
             if (!chooseMenu(main, entry))
                 continue;
-            QCOMPARE(shownWindows(*m_program).size(), 1);
-            if (Form *files = m_program->form("Form2")) {
+            QCOMPARE(shownWindows(game->program()).size(), 1);
+            if (Form *files = game->program().form("Form2")) {
                 QVERIFY(files->isShown());
                 click(widget(*files, "Lblplikoperacja"));
-                QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+                QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
             }
         }
         click(widget(main, "CMDFIRMA"));
         QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"));
-        QCOMPARE(shownWindows(*m_program).size(), 1);
+        QCOMPARE(shownWindows(game->program()).size(), 1);
         if (main.has("LISTMENUZAM")) {
             QVERIFY(pick(widget<ListBox>(main, "LISTMENUZAM"), "2. KOSZULE"));
-            QCOMPARE(shownWindows(*m_program).size(), 1);
+            QCOMPARE(shownWindows(game->program()).size(), 1);
         }
-        if (Form *order = m_program->form("frmzamowienie"); order && order->isShown()) {
+        if (Form *order = game->program().form("frmzamowienie"); order && order->isShown()) {
             QVERIFY(order->window()->close());
-            QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+            QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
         }
         QVERIFY(main.isShown());
     }
 
 private:
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<GameRun> game;
 };
 
 QTEST_MAIN(ProgramsTest)

@@ -1,6 +1,7 @@
 // How fabro2, PROJECTFABRO and FABRO differ from PROJECTFABRO2.
 #include "programs.h"
 
+#include "gamerun.h"
 #include "layoutcheck.h"
 #include "player.h"
 #include "playerinput.h"
@@ -34,27 +35,19 @@ class VariantsTest : public QObject {
 private:
     Form &start(const QString &name)
     {
-        m_program = std::make_unique<Program>();
-        findProgram(name)->build(*m_program);
-        m_program->start();
-        return m_program->startupForm();
+        game = std::make_unique<GameRun>(findProgram(name)->build);
+        return game->program().startupForm();
     }
 
     QStringList windowNames() const
     {
         QStringList names;
-        for (Form *f : m_program->forms())
+        for (Form *f : game->program().forms())
             names.append(f->name());
         return names;
     }
 
     QMessageBox *message(Form &form) { return form.window()->findChild<QMessageBox *>("message"); }
-
-    void openCompanyItem(Form &main, const QString &item)
-    {
-        click(widget(main, "CMDFIRMA"));
-        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), item));
-    }
 
     // The firm renamed as a player does it: a click on the name, the new
     // name typed into the box that takes its place, a double click on the box.
@@ -68,7 +61,7 @@ private:
     }
 
 private slots:
-    void cleanup() { m_program.reset(); }
+    void cleanup() { game.reset(); }
 
     // fabro2
 
@@ -87,7 +80,7 @@ private slots:
     void fabro2OrdersListShowsBothLines()
     {
         Form &main = start("fabro2");
-        openCompanyItem(main, "6. ZAMÓWIENIA");
+        QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
         auto *orders = widget<ListBox>(main, "LISTMENUZAM");
         QVERIFY(orders->isVisible());
         QCOMPARE(orders->listCount(), 2);
@@ -111,7 +104,7 @@ private slots:
         QFETCH(QString, menuEntry);
         QFETCH(QString, expected);
         Form &main = start("fabro2");
-        openCompanyItem(main, "6. ZAMÓWIENIA");
+        QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
         const QStringList before = shownControls(main);
         if (!orderLine.isEmpty())
             QVERIFY(pick(widget<ListBox>(main, "LISTMENUZAM"), orderLine));
@@ -152,9 +145,9 @@ private slots:
     void projectfabroOrdersOpenTheSmallOrderWindow()
     {
         Form &main = start("PROJECTFABRO");
-        openCompanyItem(main, "6. ZAMÓWIENIA");
-        Form &order = *m_program->form("frmzamowienie");
-        QCOMPARE(shownWindows(*m_program), QStringList{"frmzamowienie"});
+        QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
+        Form &order = *game->program().form("frmzamowienie");
+        QCOMPARE(shownWindows(game->program()), QStringList{"frmzamowienie"});
         QCOMPARE(order.window()->windowTitle(), QString("Zamówienie"));
         QCOMPARE(shownControls(order),
                  (QStringList{"lblnazwzam", "listwmagazynie", "txttowzam", "txtilejest", "txtzamowic"}));
@@ -202,9 +195,9 @@ private slots:
         QFETCH(double, points);
         QFETCH(bool, bold);
         QFETCH(QColor, background);
-        Form &main = start("PROJECTFABRO");
-        openCompanyItem(main, "6. ZAMÓWIENIA");
-        QWidget *w = widget(*m_program->form("frmzamowienie"), control);
+        start("PROJECTFABRO");
+        QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
+        QWidget *w = widget(*game->program().form("frmzamowienie"), control);
         QVERIFY(w->isVisible());
         QCOMPARE(placeAndFontMismatch(w, twips, points, bold), QString());
         if (qobject_cast<QLabel *>(w))
@@ -217,14 +210,14 @@ private slots:
     {
         Form &main = start("PROJECTFABRO");
         click(widget(main, "LBLNAZWAFIRMY"));
-        openCompanyItem(main, "6. ZAMÓWIENIA");
-        Form &order = *m_program->form("frmzamowienie");
+        QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
+        Form &order = *game->program().form("frmzamowienie");
         widget<TextBox>(order, "txtilejest")->setText("12");
         QVERIFY(order.window()->close());
-        QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+        QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
         QVERIFY(widget(main, "TXTNAZWAFIRMY")->isVisible());
         QVERIFY(!order.isLoaded());
-        openCompanyItem(main, "6. ZAMÓWIENIA");
+        QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
         QCOMPARE(widget<TextBox>(order, "txtilejest")->text(), QString("jest"));
         QCOMPARE(widget<ListBox>(order, "listwmagazynie")->listCount(), 4);
     }
@@ -237,14 +230,14 @@ private slots:
         for (const auto &[entry, title, operation] :
              {std::tuple{"mnladuj", "FABRO ŁADOWANIE NAGRANEJ", "ŁADUJ"}, std::tuple{"mnzapisz", "FABRO ZAPIS GRY", "ZAPISZ"}}) {
             QVERIFY(chooseMenu(main, entry));
-            Form &files = *m_program->form("Form2");
-            QCOMPARE(shownWindows(*m_program), QStringList{"Form2"});
+            Form &files = *game->program().form("Form2");
+            QCOMPARE(shownWindows(game->program()), QStringList{"Form2"});
             QCOMPARE(files.window()->windowTitle(), QString(title));
             QCOMPARE(widget<Label>(files, "Lblplikoperacja")->text(), QString(operation));
             QVERIFY(!files.window()->findChild<QProgressBar *>());
             QVERIFY(!files.has("Timer1"));
             click(widget(files, "Lblplikoperacja"));
-            QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+            QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
             QCOMPARE(widget<Label>(main, "LBLKASA2")->text(), QString("0"));
             QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("Szwalnia Żółć"));
             QVERIFY(widget(main, "LBLNAZWAFIRMY")->isVisible());
@@ -280,10 +273,10 @@ private slots:
     {
         QFETCH(QString, item);
         Form &main = start("FABRO");
-        openCompanyItem(main, item);
+        QVERIFY(game->openCompanyItem(item));
         QVERIFY(widget(main, "LISTMENUFIRMA")->isVisible());
         QCOMPARE(widget<ListBox>(main, "LISTMENUFIRMA")->text(), item);
-        QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+        QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
         QCOMPARE(shownControls(main),
                  (QStringList{"Label1", "LBLKASA2", "cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMDBANK", "CMDFIRMA",
                               "LISTMENUFIRMA"}));
@@ -292,7 +285,7 @@ private slots:
     void fabroEditorOpensWithTheHeadingWords()
     {
         Form &main = start("FABRO");
-        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
         QStringList words, boxes, headings;
         for (const EditorBox &e : EditorBoxes) {
             auto *combo = widget<ComboBox>(main, e.box);
@@ -321,7 +314,7 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, entry);
         Form &main = start("FABRO");
-        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
         QStringList expected = look(main.window());
         const qsizetype line = expected.indexOf(box + " shown text=" + word);
         QVERIFY(line >= 0);
@@ -329,13 +322,13 @@ private slots:
 
         QVERIFY(choose(widget<ComboBox>(main, box), entry));
         QCOMPARE(look(main.window()), expected);
-        QCOMPARE(shownWindows(*m_program), QStringList{"Form1"});
+        QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
     }
 
     void fabroEditorHasNoProductName()
     {
         Form &main = start("FABRO");
-        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
         QCOMPARE(shownControls(main),
                  (QStringList{"Label1", "LBLKASA2", "cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMDBANK", "CMDFIRMA",
                               "LBLPROC", "LBLKOLORC", "LBLSTYLC", "COMPRODUKT", "COMKOLOR", "COMSTYL", "LBLKOSZTS",
@@ -354,7 +347,7 @@ private slots:
         click(widget(main, "CMDREKLAMA"));
         QCOMPARE(shownControls(main).last(), QString("LISTMENUREKLAMA"));
         QVERIFY(!add->isVisible());
-        openCompanyItem(main, "1. EDYTOR PRODUKTÓW");
+        QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
         QCOMPARE(widget<ComboBox>(main, "COMPRODUKT")->text(), QString("KOSZULE"));
         QCOMPARE(widget<ComboBox>(main, "COMKOLOR")->text(), QString("KOLOR"));
     }
@@ -362,7 +355,7 @@ private slots:
     void fabroCategoryButtonLeavesTheWarehouse()
     {
         Form &main = start("FABRO");
-        openCompanyItem(main, "2. MAGAZYN");
+        QVERIFY(game->openCompanyItem("2. MAGAZYN"));
         QVERIFY(widget(main, "LISTMAGAZYN1")->isVisible());
         click(widget(main, "CMDSZKOLA"));
         QVERIFY(!widget(main, "LISTMAGAZYN1")->isVisible());
@@ -370,7 +363,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<GameRun> game;
 };
 
 QTEST_MAIN(VariantsTest)

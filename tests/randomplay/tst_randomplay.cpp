@@ -168,11 +168,7 @@ private slots:
         QVERIFY2(CrashNote::read(path, &programName, &actions), qPrintable("cannot read " + path));
         const ProgramEntry *entry = findProgram(programName);
         QVERIFY2(entry, qPrintable("no program " + programName));
-        PlaySession session(*entry, *m_tree);
-        std::optional<RuleBreak> broken = session.checkStart();
-        for (size_t i = 0; i < actions.size() && !broken; ++i)
-            broken = session.play(actions[i]);
-        if (broken)
+        if (const std::optional<RuleBreak> broken = PlaySession::replay(*entry, *m_tree, actions))
             QFAIL(qPrintable(QStringLiteral("rule \"%1\" broken: %2").arg(broken->rule, broken->detail)));
     }
 

@@ -131,12 +131,8 @@ private slots:
             } else {
                 if (!chooseMenu(main, round % 2 ? "mnladuj" : "mnzapisz") || !opened.isShown())
                     return false;
-                auto *folders = widget<DirList>(opened, "Dir1");
-                const QList<QListWidgetItem *> gry = folders->findItems("Gry", Qt::MatchEndsWith);
-                if (gry.isEmpty())
-                    return false;
-                doubleClick(folders->viewport(), folders->visualItemRect(gry.first()).center());
-                if (!pick(widget<ListBox>(opened, "File1"), "zapis.fab"))
+                if (!doubleClickItem(widget<DirList>(opened, "Dir1"), "Gry")
+                    || !pick(widget<ListBox>(opened, "File1"), "zapis.fab"))
                     return false;
             }
             opened.window()->close();
