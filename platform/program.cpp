@@ -100,7 +100,7 @@ bool displayMissing(QString *why)
 
 } // namespace
 
-int runProgram(int &argc, char **argv, const char *programName, ProgramBuilder build)
+int runProgram(int &argc, char **argv, const char *programName, const ProgramBuilder &build)
 {
     QString why;
     if (displayMissing(&why)) {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,10 +48,11 @@ private:
     bool m_ended = false;
 };
 
-using ProgramBuilder = void (*)(Program &);
+// Adds a program's windows; a test may capture what its windows report to.
+using ProgramBuilder = std::function<void(Program &)>;
 
 // Creates the application, builds the program's windows and runs it until it
 // ends. Without a display it prints one line and returns non-zero.
-int runProgram(int &argc, char **argv, const char *programName, ProgramBuilder build);
+int runProgram(int &argc, char **argv, const char *programName, const ProgramBuilder &build);
 
 } // namespace fabro

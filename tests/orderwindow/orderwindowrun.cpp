@@ -6,18 +6,13 @@
 
 namespace fabro::test {
 
-LoadWatch &loadWatch()
+ProgramBuilder watchedProgram(LoadWatch &watch)
 {
-    static LoadWatch watch;
-    return watch;
-}
-
-void buildWatchedProgram(Program &program)
-{
-    loadWatch() = LoadWatch();
-    program.add<Form1>();
-    program.add<Form2>();
-    program.add<WatchedOrderWindow>();
+    return [&watch](Program &program) {
+        program.add<Form1>();
+        program.add<Form2>();
+        program.add<WatchedOrderWindow>(watch);
+    };
 }
 
 } // namespace fabro::test

@@ -16,10 +16,8 @@ struct LoadWatch {
     QStringList firstPainted;   // lblnazwzam at the first paint after each load
 };
 
-// The watch of the run that is going on; one run at a time.
-LoadWatch &loadWatch();
-
-// Builds PROJECTFABRO2's three windows with the watched order window.
-void buildWatchedProgram(Program &program);
+// Builds PROJECTFABRO2's three windows with an order window that reports
+// to the watch, which must outlive the program.
+ProgramBuilder watchedProgram(LoadWatch &watch);
 
 } // namespace fabro::test

@@ -49,7 +49,11 @@ Q_DECLARE_METATYPE(Way)
 class tst_OrderWindow : public QObject {
     Q_OBJECT
 private slots:
-    void init() { game = std::make_unique<GameRun>(buildWatchedProgram); }
+    void init()
+    {
+        watch = LoadWatch();
+        game = std::make_unique<GameRun>(watchedProgram(watch));
+    }
     void cleanup() { game.reset(); }
 
     void firstOpening_data();
@@ -115,7 +119,9 @@ private:
         const QStringList shown = shownWindows(game->program());
         return shown.size() == 1 ? shown.first() : "[" + shown.join(", ") + "]";
     }
+    LoadWatch &loadWatch() { return watch; }
 
+    LoadWatch watch;
     std::unique_ptr<GameRun> game;
 };
 

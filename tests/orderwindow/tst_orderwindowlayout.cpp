@@ -77,12 +77,13 @@ private slots:
 
 private:
     FormWindow *order() { return static_cast<FormWindow *>(game->form("frmzamowienie").window()); }
+    LoadWatch watch;
     std::unique_ptr<GameRun> game;
 };
 
 void tst_OrderWindowLayout::init()
 {
-    game = std::make_unique<GameRun>(buildWatchedProgram);
+    game = std::make_unique<GameRun>(watchedProgram(watch));
     QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
     QVERIFY(test::pick(game->main().list("LISTMENUZAM"), "1. SPODNIE"));
     QVERIFY(QTest::qWaitForWindowActive(order()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frmzamowienie.h"
+#include "orderwindowrun.h"
 
 namespace fabro::test {
 
@@ -8,13 +9,14 @@ namespace fabro::test {
 class WatchedOrderWindow : public frmzamowienie {
     Q_OBJECT
 public:
-    using frmzamowienie::frmzamowienie;
+    WatchedOrderWindow(Program &program, LoadWatch &watch);
 
 protected:
     void Form_Load() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    LoadWatch &m_watch;
     bool m_paintedSinceLoad = false;
 };
 
