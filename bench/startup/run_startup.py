@@ -29,7 +29,6 @@ import sys
 import tempfile
 import time
 
-PROGRAMS = ["PROJECTFABRO2", "fabro2", "PROJECTFABRO", "FABRO"]
 PLAIN = "plain Qt window"
 TITLE = b"FABRO"
 
@@ -132,6 +131,16 @@ def run_once(x, program, env):
     return mapped - started, usage.ru_maxrss
 
 
+def read_programs(build):
+    """The build's list of programs, in order: {name: executable}."""
+    listing = os.path.join(build, "programs.txt")
+    try:
+        with open(listing, encoding="utf-8") as f:
+            return dict(line.rstrip("\n").split("\t", 1) for line in f if line.strip())
+    except OSError as e:
+        raise SystemExit("run_startup: no list of programs in the build (%s)" % e)
+
+
 def main():
     top = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -140,9 +149,9 @@ def main():
     parser.add_argument("--use-display", action="store_true")
     args = parser.parse_args()
 
-    paths = {PLAIN: os.path.join(args.build, "bench", "startup", "bench_plainwindow")}
-    for name in PROGRAMS:
-        paths[name] = os.path.join(args.build, "apps", name, name)
+    programs = read_programs(args.build)
+    names = list(programs)
+    paths = {PLAIN: os.path.join(args.build, "bench", "startup", "bench_plainwindow"), **programs}
     for name, path in paths.items():
         if not os.access(path, os.X_OK):
             raise SystemExit("run_startup: %s is not built (%s)" % (name, path))
@@ -161,13 +170,13 @@ def main():
             memory = {name: [] for name in paths}
             # One round unmeasured: the first start reads fonts and libraries
             # from disk for everyone after it.
-            for name in PROGRAMS:
+            for name in names:
                 run_once(x, paths[PLAIN], env)
                 run_once(x, paths[name], env)
             for run in range(args.runs):
                 # The order of the programs turns each round, so that none
                 # always follows the same one.
-                order = PROGRAMS[run % len(PROGRAMS):] + PROGRAMS[:run % len(PROGRAMS)]
+                order = names[run % len(names):] + names[:run % len(names)]
                 for name in order:
                     for who in (PLAIN, name):
                         seconds, peak = run_once(x, paths[who], env)
@@ -184,7 +193,7 @@ def main():
           "alternating with the plain window (%d runs)" % (args.runs, len(times[PLAIN])))
     print("%-16s %10s %7s %12s %10s" % ("program", "start-up", "ratio", "peak memory", "more"))
     print("%-16s %7.1f ms %7s %9.1f MB %10s" % (PLAIN, plain_time, "", plain_memory, ""))
-    for name in PROGRAMS:
+    for name in names:
         t = statistics.median(times[name])
         m = statistics.median(memory[name])
         ratio = t / plain_time

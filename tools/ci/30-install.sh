@@ -9,7 +9,9 @@ set -euo pipefail
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/fabro-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-programs=(PROJECTFABRO2 fabro2 PROJECTFABRO FABRO)
+# The build's list of programs: a name, a tab and the executable a line.
+mapfile -t programs < <(cut -f1 "$FABRO_BUILD/programs.txt")
+[ "${#programs[@]}" -gt 0 ] || { echo "no programs listed in $FABRO_BUILD/programs.txt" >&2; exit 1; }
 sizes=(16 22 24 32 48 64 128 256)
 say() { printf 'install: %s\n' "$*"; }
 fail() { say "FAIL: $*"; exit 1; }
