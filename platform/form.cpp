@@ -112,7 +112,7 @@ void Form::unload()
 void Form::showMessage(const QString &text, QMessageBox::Icon icon)
 {
     load();
-    auto *box = new QMessageBox(icon, QStringLiteral("FABRO"), text, QMessageBox::Ok, m_window);
+    auto *box = new QMessageBox(icon, m_program.words().messageTitle, text, QMessageBox::Ok, m_window);
     box->setObjectName(QStringLiteral("message"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

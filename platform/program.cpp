@@ -7,8 +7,9 @@
 
 namespace fabro {
 
-Program::Program(QObject *parent)
+Program::Program(ProgramWords words, QObject *parent)
     : QObject(parent)
+    , m_words(std::move(words))
 {
 }
 
@@ -100,11 +101,12 @@ bool displayMissing(QString *why)
 
 } // namespace
 
-int runProgram(int &argc, char **argv, const char *programName, const ProgramBuilder &build)
+int runProgram(int &argc, char **argv, const char *programName, const ProgramWords &words,
+               const ProgramBuilder &build)
 {
     QString why;
     if (displayMissing(&why)) {
-        std::fprintf(stderr, "%s: nie można otworzyć okna gry, brak ekranu: %s\n", programName,
+        std::fprintf(stderr, "%s: %s: %s\n", programName, words.noDisplay.toLocal8Bit().constData(),
                      why.toLocal8Bit().constData());
         return 1;
     }
@@ -112,7 +114,7 @@ int runProgram(int &argc, char **argv, const char *programName, const ProgramBui
     QApplication::setApplicationName(QString::fromUtf8(programName));
     // The program decides itself when it ends: see Program.
     QApplication::setQuitOnLastWindowClosed(false);
-    Program program;
+    Program program(words);
     build(program);
     QObject::connect(&program, &Program::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.start();

@@ -3,12 +3,23 @@
 #include "form.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace fabro {
+
+// What the runtime says on its own, in the words of the program that runs
+// on it: the runtime has none of its own.
+struct ProgramWords {
+    // The title of every message box.
+    QString messageTitle;
+    // Printed after the program's name, and before the reason, when there
+    // is no display to open a window on.
+    QString noDisplay;
+};
 
 // The windows of one program. The first window added is the start-up window.
 // Closing it from its frame ends the program, whatever else is loaded;
@@ -17,8 +28,10 @@ namespace fabro {
 class Program : public QObject {
     Q_OBJECT
 public:
-    explicit Program(QObject *parent = nullptr);
+    explicit Program(ProgramWords words = {}, QObject *parent = nullptr);
     ~Program() override;
+
+    const ProgramWords &words() const { return m_words; }
 
     template<class F, class... Args>
     F &add(Args &&...args)
@@ -44,6 +57,7 @@ private:
     void adopt(std::unique_ptr<Form> form);
     void formUnloaded(Form *form);
 
+    const ProgramWords m_words;
     std::vector<std::unique_ptr<Form>> m_forms;
     bool m_ended = false;
 };
@@ -53,6 +67,7 @@ using ProgramBuilder = std::function<void(Program &)>;
 
 // Creates the application, builds the program's windows and runs it until it
 // ends. Without a display it prints one line and returns non-zero.
-int runProgram(int &argc, char **argv, const char *programName, const ProgramBuilder &build);
+int runProgram(int &argc, char **argv, const char *programName, const ProgramWords &words,
+               const ProgramBuilder &build);
 
 } // namespace fabro

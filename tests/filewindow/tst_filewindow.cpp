@@ -4,6 +4,7 @@
 // the close box, and drives and folders that cannot be read. Each test works
 // in a folder tree of its own, which is the current folder.
 #include "form.h"
+#include "game.h"
 #include "player.h"
 #include "playerinput.h"
 #include "program.h"
@@ -30,7 +31,7 @@ private slots:
     {
         m_tree = std::make_unique<ScratchTree>();
         QVERIFY(m_tree->isValid());
-        m_program = std::make_unique<Program>();
+        m_program = std::make_unique<Program>(game::words());
         buildPROJECTFABRO2(*m_program);
         m_program->start();
         m_main = m_program->form("Form1");

@@ -1,5 +1,6 @@
 #include "gamerun.h"
 
+#include "game.h"
 #include "player.h"
 
 #include <QListWidget>
@@ -9,7 +10,7 @@
 namespace fabro::test {
 
 GameRun::GameRun(ProgramBuilder build)
-    : m_program(std::make_unique<Program>())
+    : m_program(std::make_unique<Program>(game::words()))
 {
     build(*m_program);
     m_program->start();

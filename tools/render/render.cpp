@@ -8,6 +8,7 @@
 //           type:BOX=TEXT        types into a text box or combo box
 //           menu:ENTRY           a menu entry of the shown window
 //           shot:WINDOW=FILE     saves that window (it must be loaded) as a PNG
+#include "game.h"
 #include "player.h"
 #include "playerinput.h"
 #include "programs.h"
@@ -75,7 +76,7 @@ int main(int argc, char **argv)
                              "shot:WINDOW=FILE]...\n");
         return 2;
     }
-    Program program;
+    Program program(game::words());
     entry->build(program);
     program.start();
     QApplication::processEvents();
