@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "game.h"
 #include "program.h"
 
 namespace fabro {
@@ -14,14 +15,14 @@ FormSpec Form2::declaration()
     using K = ControlKind;
     const Colour teal = Colour::of(0, 128, 128);
     FormSpec f;
-    f.name = QStringLiteral("Form2");
+    f.name = game::FileWindow;
     f.caption = QStringLiteral("inne");
     f.clientWidth = 8175;
     f.clientHeight = 6195;
     f.placement = Placement::Desktop;
     f.background = Colour::system(Colour::Kind::InactiveBorder);
     f.controls = {
-        {.name = "Lblplikoperacja", .kind = K::Label, .text = "Label1", .place = {360, 120, 4455, 615},
+        {.name = game::FileOperation, .kind = K::Label, .text = "Label1", .place = {360, 120, 4455, 615},
          .font = {13.5, true}, .align = Align::Centre, .tabIndex = 0},
         {.name = "ProgressBar1", .kind = K::ProgressBar, .accessibleName = "Postęp", .place = {4800, 120, 2415, 495}, .tabIndex = 6,
          .visible = false, .minimum = 0, .maximum = 100},
@@ -42,7 +43,7 @@ void Form2::bindHandlers()
     onChange("Drive1", &Form2::Drive1_Change);
     onChange("Dir1", &Form2::Dir1_Change);
     onClick("File1", &Form2::File1_Click);
-    onClick("Lblplikoperacja", &Form2::Lblplikoperacja_Click);
+    onClick(game::FileOperation, &Form2::Lblplikoperacja_Click);
     // A drive or folder that could not be read, told to the player.
     const auto warn = [this](const QString &message) { showMessage(message, QMessageBox::Warning); };
     connect(&dirList("Dir1"), &DirList::problem, this, warn);
@@ -78,7 +79,7 @@ void Form2::Lblplikoperacja_Click()
     setVisible(false);
     progressBar("ProgressBar1").setVisible(true);
     timer("Timer1").setInterval(1);
-    program().form("Form1")->setVisible(true);
+    program().startupForm().setVisible(true);
 }
 
 } // namespace fabro

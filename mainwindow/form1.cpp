@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "game.h"
 #include "productname.h"
 #include "program.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 // The controls of the working area, in the order they are cleared.
 const QStringList WorkingArea = {
-    "LISTMENUSKLEP", "LISTMENUBANK", "LISTMENUFIRMA", "LISTMENUREKLAMA", "LIMENUSZKOŁA", "LISTMAGAZYN1",
+    "LISTMENUSKLEP", "LISTMENUBANK", "LISTMENUFIRMA", "LISTMENUREKLAMA", "LIMENUSZKOŁA", game::WarehouseList,
     "COMPRODUKT", "COMKOLOR", "COMSTYL", "CMDDODAJ", "COMJEANS", "COMDODATKI", "LBLKOSZTS", "LBLDODATKIC",
     "LBLJEANSC", "LBLPROC", "LBLKOLORC", "LBLSTYLC", "LBLNAZWA", "LBLNAZWAC", "LISTMENUZAM",
 };
@@ -97,7 +98,7 @@ void Form1::showEditorName()
 void Form1::magazyn()
 {
     ukryjwszystko();
-    setControlVisible("LISTMAGAZYN1", true);
+    setControlVisible(game::WarehouseList, true);
 }
 
 void Form1::zamowienia()
@@ -118,22 +119,22 @@ void Form1::zamowkoszule() { openOrderWindow("KOSZULE"); }
 
 void Form1::openOrderWindow(const QString &productLine)
 {
-    Form *order = program().form("frmzamowienie");
+    Form *order = program().form(game::OrderWindow);
     if (!order)
         return;
-    order->label("lblnazwzam").setCaption(productLine);
+    order->label(game::OrderProductLine).setCaption(productLine);
     order->setVisible(true);
     setVisible(false);
 }
 
 void Form1::openFileWindow(const QString &title, const QString &operation)
 {
-    Form *files = program().form("Form2");
+    Form *files = program().form(game::FileWindow);
     if (!files)
         return;
     setVisible(false);
     files->setCaption(title);
-    files->label("Lblplikoperacja").setCaption(operation);
+    files->label(game::FileOperation).setCaption(operation);
     files->setVisible(true);
 }
 

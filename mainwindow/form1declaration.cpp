@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "game.h"
+
 namespace fabro {
 
 namespace {
@@ -14,7 +16,7 @@ FormSpec Form1::declaration()
     using K = ControlKind;
     using A = Align;
     FormSpec f;
-    f.name = QStringLiteral("Form1");
+    f.name = game::MainWindow;
     f.caption = QStringLiteral("FABRO");
     f.clientWidth = 7680;
     f.clientHeight = 6240;
@@ -58,7 +60,7 @@ FormSpec Form1::declaration()
          .items = {"1. EDYTOR PRODUKTÓW", "2. MAGAZYN", "3. ZATRUDNIENIE", "4. BILANS", "5. KALKULATOR",
                    "6. ZAMÓWIENIA", "7. STATYSTYKA", "8. ŚRODKI TRWAŁE", "9. KONIEC DNIA"},
          .place = {1680, 1560, 4335, 3300}, .font = {13.5}, .background = LightBlue, .tabIndex = 9, .visible = false},
-        {.name = "LISTMAGAZYN1", .kind = K::ListBox, .accessibleName = "Magazyn", .items = {"1. SPODNIE", "2. KOSZULE", "3. JEANS", "4. DODATKI"},
+        {.name = game::WarehouseList, .kind = K::ListBox, .accessibleName = "Magazyn", .items = {"1. SPODNIE", "2. KOSZULE", "3. JEANS", "4. DODATKI"},
          .place = {1560, 2280, 4335, 1500}, .font = {13.5}, .background = LightBlue, .tabIndex = 10, .visible = false},
         {.name = "LISTMENUZAM", .kind = K::ListBox, .accessibleName = "Zamówienia", .items = {"1. SPODNIE", "2. KOSZULE"},
          .place = {1680, 2280, 4335, 780}, .font = {13.5}, .background = LightBlue, .tabIndex = 18, .visible = false},

@@ -1,5 +1,6 @@
 #include "frmzamowienie.h"
 
+#include "game.h"
 #include "program.h"
 
 namespace fabro {
@@ -16,13 +17,13 @@ FormSpec frmzamowienie::declaration()
     const Colour lightBlue = Colour::of(192, 192, 255);
     const Colour face = Colour::system(Colour::Kind::ButtonFace);
     FormSpec f;
-    f.name = QStringLiteral("frmzamowienie");
+    f.name = game::OrderWindow;
     f.caption = QStringLiteral("Zamówienie");
     f.clientWidth = 9930;
     f.clientHeight = 7545;
     f.placement = Placement::Desktop;
     f.controls = {
-        {.name = "lblnazwzam", .kind = K::Label, .text = "co zamawiam", .place = {480, 120, 4215, 615},
+        {.name = game::OrderProductLine, .kind = K::Label, .text = "co zamawiam", .place = {480, 120, 4215, 615},
          .font = {24, true}, .background = face, .align = A::Centre, .tabIndex = 0},
         {.name = "listwmagazynie", .kind = K::ListBox, .accessibleName = "Towary w magazynie", .place = {360, 1320, 5295, 2460}, .font = {12},
          .background = lightBlue, .tabIndex = 1},
@@ -71,7 +72,7 @@ void frmzamowienie::bindHandlers()
 
 void frmzamowienie::copyWarehouseList()
 {
-    ListBox &warehouse = program().form("Form1")->listBox("LISTMAGAZYN1");
+    ListBox &warehouse = program().startupForm().listBox(game::WarehouseList);
     ListBox &list = listBox("listwmagazynie");
     const int n = warehouse.listCount();
     for (int i = 0; i < n; ++i)
@@ -92,7 +93,7 @@ void frmzamowienie::listwmagazynie_Click()
 void frmzamowienie::CMDWROC_Click()
 {
     setVisible(false);
-    program().form("Form1")->setVisible(true);
+    program().startupForm().setVisible(true);
 }
 
 } // namespace fabro

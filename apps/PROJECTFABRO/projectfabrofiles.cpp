@@ -12,7 +12,7 @@ ProjectfabroFiles::ProjectfabroFiles(Program &program)
 void ProjectfabroFiles::Lblplikoperacja_Click()
 {
     setVisible(false);
-    program().form("Form1")->setVisible(true);
+    program().startupForm().setVisible(true);
 }
 
 } // namespace fabro
