@@ -43,26 +43,22 @@ void Form1::bindHandlers()
     onClick("CMDBANK", &Form1::CMDBANK_Click);
     onClick("CMDFIRMA", &Form1::CMDFIRMA_Click);
     onClick("LISTMENUFIRMA", &Form1::LISTMENUFIRMA_Click);
-    if (has("LISTMENUZAM"))
-        onClick("LISTMENUZAM", &Form1::LISTMENUZAM_Click);
-    // The editor's choices recompose the name; a build without the name
-    // label has no handler on them.
-    if (has("LBLNAZWA")) {
-        onClick("COMPRODUKT", &Form1::COMPRODUKT_Click);
-        onClick("COMKOLOR", &Form1::COMKOLOR_Click);
-        onClick("COMSTYL", &Form1::COMSTYL_Click);
-        onClick("COMDODATKI", &Form1::COMDODATKI_Click);
-        onClick("COMJEANS", &Form1::COMJEANS_Click);
-    }
-    if (!spec().menus.empty()) {
-        onClick("mnnowa", &Form1::mnnowa_Click);
-        onClick("mnladuj", &Form1::mnladuj_Click);
-        onClick("mnzapisz", &Form1::mnzapisz_Click);
-    }
-    if (has("LBLNAZWAFIRMY")) {
-        onClick("LBLNAZWAFIRMY", &Form1::LBLNAZWAFIRMY_Click);
-        onDblClick("TXTNAZWAFIRMY", &Form1::TXTNAZWAFIRMY_DblClick);
-    }
+    // What the earlier builds leave out has no handler there. The editor's
+    // choices recompose the name: a build without the name label has no
+    // handler on them.
+    bindIfDeclared<Form1>({
+        {"LISTMENUZAM", Event::Click, &Form1::LISTMENUZAM_Click},
+        {"COMPRODUKT", Event::Click, &Form1::COMPRODUKT_Click, "LBLNAZWA"},
+        {"COMKOLOR", Event::Click, &Form1::COMKOLOR_Click, "LBLNAZWA"},
+        {"COMSTYL", Event::Click, &Form1::COMSTYL_Click, "LBLNAZWA"},
+        {"COMDODATKI", Event::Click, &Form1::COMDODATKI_Click, "LBLNAZWA"},
+        {"COMJEANS", Event::Click, &Form1::COMJEANS_Click, "LBLNAZWA"},
+        {"mnnowa", Event::Click, &Form1::mnnowa_Click},
+        {"mnladuj", Event::Click, &Form1::mnladuj_Click},
+        {"mnzapisz", Event::Click, &Form1::mnzapisz_Click},
+        {"LBLNAZWAFIRMY", Event::Click, &Form1::LBLNAZWAFIRMY_Click},
+        {"TXTNAZWAFIRMY", Event::DblClick, &Form1::TXTNAZWAFIRMY_DblClick},
+    });
 }
 
 void Form1::ukryjwszystko()

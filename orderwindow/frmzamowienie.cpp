@@ -66,8 +66,8 @@ FormSpec frmzamowienie::declaration()
 void frmzamowienie::bindHandlers()
 {
     onClick("listwmagazynie", &frmzamowienie::listwmagazynie_Click);
-    if (has("CMDWROC"))
-        onClick("CMDWROC", &frmzamowienie::CMDWROC_Click);
+    // The first order window has no way back.
+    bindIfDeclared<frmzamowienie>({{"CMDWROC", Event::Click, &frmzamowienie::CMDWROC_Click}});
 }
 
 void frmzamowienie::copyWarehouseList()

@@ -20,6 +20,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace fabro {
@@ -48,8 +49,9 @@ public:
     bool isLoaded() const { return m_window != nullptr; }
     // Loaded and on screen; unlike isVisible(), this is no reference.
     bool isShown() const { return m_window && !m_window->isHidden(); }
-    // True when the window is part of this build of the game.
-    bool has(const QString &controlName) const { return m_spec.has(controlName); }
+    // True when this build's window declares a control, menu or menu entry
+    // of that name.
+    bool has(const QString &name) const { return m_spec.has(name); }
 
     // References: each loads the window first if it is not loaded.
     void load();
@@ -97,6 +99,20 @@ protected:
     void onDblClick(const QString &controlName, void (F::*handler)());
     template<class F>
     void onChange(const QString &controlName, void (F::*handler)());
+
+    enum class Event { Click, DblClick, Change };
+    // A handler that a variant of the window may leave out: bound when the
+    // window declares `declared` (a control or menu entry), the handler's
+    // own control unless named.
+    template<class F>
+    struct OptionalHandler {
+        QString control;
+        Event event;
+        void (F::*handler)();
+        QString declared = {};
+    };
+    template<class F>
+    void bindIfDeclared(std::initializer_list<OptionalHandler<F>> rows);
 
 private:
     QObject *controlObject(const QString &controlName);
@@ -173,6 +189,26 @@ void Form::onChange(const QString &controlName, void (F::*handler)())
         else
             missing(controlName, "DriveList or DirList");
     });
+}
+
+template<class F>
+void Form::bindIfDeclared(std::initializer_list<OptionalHandler<F>> rows)
+{
+    for (const OptionalHandler<F> &row : rows) {
+        if (!has(row.declared.isEmpty() ? row.control : row.declared))
+            continue;
+        switch (row.event) {
+        case Event::Click:
+            onClick(row.control, row.handler);
+            break;
+        case Event::DblClick:
+            onDblClick(row.control, row.handler);
+            break;
+        case Event::Change:
+            onChange(row.control, row.handler);
+            break;
+        }
+    }
 }
 
 } // namespace fabro

@@ -4,9 +4,19 @@
 
 namespace fabro {
 
-bool FormSpec::has(const QString &controlName) const
+bool FormSpec::has(const QString &name) const
 {
-    return find(controlName) != nullptr;
+    if (find(name))
+        return true;
+    for (const MenuSpec &m : menus) {
+        if (m.name == name)
+            return true;
+        for (const MenuEntrySpec &e : m.entries) {
+            if (e.name == name)
+                return true;
+        }
+    }
+    return false;
 }
 
 const ControlSpec *FormSpec::find(const QString &controlName) const
@@ -28,7 +38,7 @@ FormSpec FormSpec::without(std::initializer_list<QString> controlNames) const
 {
     FormSpec copy = *this;
     for (const QString &n : controlNames) {
-        Q_ASSERT_X(has(n), "FormSpec::without", qPrintable(n));
+        Q_ASSERT_X(find(n), "FormSpec::without", qPrintable(n));
         std::erase_if(copy.controls, [&](const ControlSpec &c) { return c.name == n; });
     }
     return copy;

@@ -86,7 +86,9 @@ struct FormSpec {
     std::vector<MenuSpec> menus;
     std::vector<ControlSpec> controls;
 
-    bool has(const QString &controlName) const;
+    // Whether the window declares a control, a menu or a menu entry of that
+    // name.
+    bool has(const QString &name) const;
     const ControlSpec *find(const QString &controlName) const;
     ControlSpec &control(const QString &controlName);
 
