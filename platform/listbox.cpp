@@ -54,6 +54,9 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
     return flags;
 }
 
+// The item view hands the second press of a double click back here as a
+// press when it lands on another item than the first; on the same item it
+// picks nothing new.
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
     m_pickedOnPress = -1;
@@ -78,17 +81,6 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
     const int now = listIndex();
     const int before = m_pickedOnPress;
     m_pickedOnPress = -1;
-    if (now >= 0 && now != before)
-        emit Click();
-}
-
-void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    // The second press of a double click picks again only if it lands on
-    // another item.
-    const int before = listIndex();
-    QListWidget::mouseDoubleClickEvent(event);
-    const int now = listIndex();
     if (now >= 0 && now != before)
         emit Click();
 }

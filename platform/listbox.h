@@ -6,7 +6,8 @@ namespace fabro {
 
 // A list box with at most one selected item. Click comes once for every pick
 // the player makes, with the mouse or with the keyboard, also when the item
-// picked is the one already selected.
+// picked is the one already selected. The second press of a double click is
+// a pick when it lands on another item than the first, and then only.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -29,7 +30,6 @@ protected:
                                                          const QEvent *event = nullptr) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -4,6 +4,8 @@
 #include "program.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -215,6 +217,37 @@ private slots:
         QCOMPARE(l.text(), QString("Alfa"));
         QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::ControlModifier, l.visualItemRect(l.item(0)).center());
         QCOMPARE(l.text(), QString("Alfa"));
+    }
+
+    // One pick, one Click, also in a double click. Its second press picks
+    // only when it lands on another item than the first: here a pixel
+    // below, across the border of the two items.
+    void listDoubleClickPicksOncePerItem()
+    {
+        ListBox &l = m_form->listBox("lstItems");
+        QStringList seen;
+        connect(&l, &ListBox::Click, this, [&] { seen.append(l.text()); });
+        QWindow *window = m_form->window()->windowHandle();
+        const auto inWindow = [&](QPoint inList) { return l.viewport()->mapTo(m_form->window(), inList); };
+        const int x = l.visualItemRect(l.item(0)).center().x();
+        const QPoint lastOfAlfa = inWindow({x, l.visualItemRect(l.item(0)).bottom()});
+        const QPoint firstOfBeta = inWindow({x, l.visualItemRect(l.item(1)).top()});
+
+        // QTest pauses as long as a double click may take after each
+        // release; a slower double click lets two clicks at two points make
+        // one, as a player's hand does.
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        hints->setMouseDoubleClickInterval(4 * QTest::mouseDoubleClickInterval);
+        QTest::mouseClick(window, Qt::LeftButton, {}, lastOfAlfa);
+        QTest::mouseClick(window, Qt::LeftButton, {}, firstOfBeta);
+        hints->setMouseDoubleClickInterval(interval);
+        QCOMPARE(seen, (QStringList{"Alfa", "Beta"}));
+        QCOMPARE(l.text(), QString("Beta"));
+
+        // Both presses on one item: one pick.
+        QTest::mouseDClick(window, Qt::LeftButton, {}, inWindow(l.visualItemRect(l.item(2)).center()));
+        QCOMPARE(seen, (QStringList{"Alfa", "Beta", "Gamma"}));
     }
 
     void listClickHandlerMayHideTheList()
