@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <vector>
@@ -38,11 +39,15 @@ void settle()
 }
 
 // One switch, timed from the player's action to the end of what it posted.
-double timed(const std::function<void()> &action)
+// A switch the player cannot make ends the run: its figures would be wrong.
+double timed(const std::function<bool()> &action)
 {
     QElapsedTimer t;
     t.start();
-    action();
+    if (!action()) {
+        std::fprintf(stderr, "bench_switching: a switch could not be made\n");
+        std::exit(1);
+    }
     QCoreApplication::processEvents();
     return t.nsecsElapsed() / 1e6;
 }
@@ -84,15 +89,15 @@ int main(int argc, char **argv)
     Form &main = program.startupForm();
     Form &order = *program.form("frmzamowienie");
     Form &files = *program.form("Form2");
-    click(widget(main, "CMDFIRMA"));
-    if (!check(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"), "no orders list"))
+    if (!check(click(widget(main, "CMDFIRMA")) && pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"),
+               "no orders list"))
         return 1;
     settle();
 
-    const std::function<void()> toOrder = [&] { pick(widget<ListBox>(main, "LISTMENUZAM"), "1. SPODNIE"); };
-    const std::function<void()> backFromOrder = [&] { click(widget(order, "CMDWROC")); };
-    const std::function<void()> toFiles = [&] { chooseMenu(main, "mnladuj"); };
-    const std::function<void()> backFromFiles = [&] { click(widget(files, "Lblplikoperacja")); };
+    const std::function<bool()> toOrder = [&] { return pick(widget<ListBox>(main, "LISTMENUZAM"), "1. SPODNIE"); };
+    const std::function<bool()> backFromOrder = [&] { return click(widget(order, "CMDWROC")); };
+    const std::function<bool()> toFiles = [&] { return chooseMenu(main, "mnladuj"); };
+    const std::function<bool()> backFromFiles = [&] { return click(widget(files, "Lblplikoperacja")); };
     auto closeBox = [&](Form &f) {
         f.window()->close();
         settle();
@@ -102,7 +107,8 @@ int main(int argc, char **argv)
     // A few rounds first, so that caches are warm as in a game under way.
     for (int i = 0; i < 20; ++i) {
         for (const auto &action : {toOrder, backFromOrder, toFiles, backFromFiles}) {
-            action();
+            if (!check(action(), "a switch could not be made"))
+                return 1;
             settle();
         }
     }

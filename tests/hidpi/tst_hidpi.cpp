@@ -104,7 +104,7 @@ private slots:
         QVERIFY(w);
         Form &main = m_program->startupForm();
         if (!steps.isEmpty()) {
-            click(widget(main, steps.at(0)));
+            QVERIFY(click(widget(main, steps.at(0))));
             QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), steps.at(1)));
         }
         QWidget *c = widget(main, control);

@@ -20,7 +20,7 @@ namespace {
 enum class Hands { Mouse, Keyboard };
 
 // One step: "press:BUTTON", "arrows:LIST=ITEM" or "jump:LIST=ITEM".
-bool play(Program &program, const QString &step, Hands hands)
+[[nodiscard]] bool play(Program &program, const QString &step, Hands hands)
 {
     const QString verb = step.section(':', 0, 0);
     const QString target = step.section(':', 1).section('=', 0, 0);
@@ -31,10 +31,7 @@ bool play(Program &program, const QString &step, Hands hands)
         return false;
     }
     if (verb == "press") {
-        if (hands == Hands::Keyboard)
-            return pressWithKeyboard(control);
-        click(control);
-        return true;
+        return hands == Hands::Keyboard ? pressWithKeyboard(control) : click(control);
     }
     auto *list = qobject_cast<ListBox *>(control);
     if (!list)

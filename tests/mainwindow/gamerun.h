@@ -24,7 +24,7 @@ public:
     MainWindowView &main() { return *m_main; }
 
     // The company menu opened with FIRMA and one item picked with the mouse.
-    bool openCompanyItem(const QString &item);
+    [[nodiscard]] bool openCompanyItem(const QString &item);
 
 private:
     std::unique_ptr<Program> m_program;

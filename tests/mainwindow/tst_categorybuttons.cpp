@@ -16,7 +16,7 @@ using namespace fabro::test;
 namespace {
 
 // Brings the working area to a group the way a player does.
-bool reach(GameRun &game, const QString &group)
+[[nodiscard]] bool reach(GameRun &game, const QString &group)
 {
     MainWindowView &m = game.main();
     if (group == "nothing")

@@ -19,7 +19,7 @@ namespace {
 
 const QString Editor = QStringLiteral("1. EDYTOR PRODUKTÓW");
 
-bool choose(QComboBox *combo, const QString &entry, bool keyboard)
+[[nodiscard]] bool choose(QComboBox *combo, const QString &entry, bool keyboard)
 {
     return keyboard ? test::chooseWithKeyboard(combo, entry) : test::choose(combo, entry);
 }

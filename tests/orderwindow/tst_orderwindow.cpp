@@ -24,7 +24,7 @@ enum class Way { Mouse, Arrows, Digit };
 const QStringList Warehouse = {"1. SPODNIE", "2. KOSZULE", "3. JEANS", "4. DODATKI"};
 const QStringList TextBoxes = {"txttowzam", "txtilejest", "txtzamowic", "txtzapotrz", "TXTJEANSWMAG", "TXTJEANSZAMOWIC"};
 
-bool pick(QListWidget *list, const QString &item, Way way)
+[[nodiscard]] bool pick(QListWidget *list, const QString &item, Way way)
 {
     switch (way) {
     case Way::Mouse:

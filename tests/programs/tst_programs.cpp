@@ -107,7 +107,7 @@ private slots:
         };
         const QStringList fixed = shownControls(main);
         for (const auto &[button, list] : buttons) {
-            click(widget(main, button));
+            QVERIFY(click(widget(main, button)));
             QCOMPARE(shownControls(main), QStringList(fixed) << list);
         }
     }
@@ -116,19 +116,19 @@ private slots:
     void warehouseAndEditorOpenFromTheCompanyMenu()
     {
         Form &main = startProgram();
-        click(widget(main, "CMDFIRMA"));
+        QVERIFY(click(widget(main, "CMDFIRMA")));
         QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "2. MAGAZYN"));
         QVERIFY(widget(main, "LISTMAGAZYN1")->isVisible());
         QVERIFY(!widget(main, "LISTMENUFIRMA")->isVisible());
-        click(widget(main, "CMDFIRMA"));
+        QVERIFY(click(widget(main, "CMDFIRMA")));
         QCOMPARE(widget<ListBox>(main, "LISTMENUFIRMA")->text(), QString("2. MAGAZYN"));
         QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "1. EDYTOR PRODUKTÓW"));
         QVERIFY(widget(main, "COMPRODUKT")->isVisible());
         QVERIFY(!widget(main, "LISTMAGAZYN1")->isVisible());
         QVERIFY(choose(widget<ComboBox>(main, "COMKOLOR"), "ŻÓŁTY"));
-        click(widget(main, "cmdsklep"));
+        QVERIFY(click(widget(main, "cmdsklep")));
         QVERIFY(!widget(main, "COMKOLOR")->isVisible());
-        click(widget(main, "CMDFIRMA"));
+        QVERIFY(click(widget(main, "CMDFIRMA")));
         QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "1. EDYTOR PRODUKTÓW"));
         QCOMPARE(widget<ComboBox>(main, "COMKOLOR")->text(), QString("ŻÓŁTY"));
     }
@@ -216,11 +216,11 @@ private slots:
             QCOMPARE(shownWindows(game->program()).size(), 1);
             if (Form *files = game->program().form("Form2")) {
                 QVERIFY(files->isShown());
-                click(widget(*files, "Lblplikoperacja"));
+                QVERIFY(click(widget(*files, "Lblplikoperacja")));
                 QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
             }
         }
-        click(widget(main, "CMDFIRMA"));
+        QVERIFY(click(widget(main, "CMDFIRMA")));
         QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"));
         QCOMPARE(shownWindows(game->program()).size(), 1);
         if (main.has("LISTMENUZAM")) {

@@ -209,7 +209,7 @@ private slots:
     void projectfabroOrderWindowCloseBoxBringsTheMainWindowBack()
     {
         Form &main = start("PROJECTFABRO");
-        click(widget(main, "LBLNAZWAFIRMY"));
+        QVERIFY(click(widget(main, "LBLNAZWAFIRMY")));
         QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
         Form &order = *game->program().form("frmzamowienie");
         widget<TextBox>(order, "txtilejest")->setText("12");
@@ -226,7 +226,7 @@ private slots:
     {
         Form &main = start("PROJECTFABRO");
         renameFirm(main, "Szwalnia Żółć");
-        click(widget(main, "CMDBANK"));
+        QVERIFY(click(widget(main, "CMDBANK")));
         for (const auto &[entry, title, operation] :
              {std::tuple{"mnladuj", "FABRO ŁADOWANIE NAGRANEJ", "ŁADUJ"}, std::tuple{"mnzapisz", "FABRO ZAPIS GRY", "ZAPISZ"}}) {
             QVERIFY(chooseMenu(main, entry));
@@ -236,7 +236,7 @@ private slots:
             QCOMPARE(widget<Label>(files, "Lblplikoperacja")->text(), QString(operation));
             QVERIFY(!files.window()->findChild<QProgressBar *>());
             QVERIFY(!files.has("Timer1"));
-            click(widget(files, "Lblplikoperacja"));
+            QVERIFY(click(widget(files, "Lblplikoperacja")));
             QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
             QCOMPARE(widget<Label>(main, "LBLKASA2")->text(), QString("0"));
             QCOMPARE(widget<Label>(main, "LBLNAZWAFIRMY")->text(), QString("Szwalnia Żółć"));
@@ -340,11 +340,11 @@ private slots:
 
         const QStringList shown = shownControls(main);
         QVERIFY(choose(widget<ComboBox>(main, "COMPRODUKT"), "KOSZULE"));
-        click(add);
+        QVERIFY(click(add));
         QCOMPARE(shownControls(main), shown);
         QCOMPARE(widget<ComboBox>(main, "COMPRODUKT")->text(), QString("KOSZULE"));
 
-        click(widget(main, "CMDREKLAMA"));
+        QVERIFY(click(widget(main, "CMDREKLAMA")));
         QCOMPARE(shownControls(main).last(), QString("LISTMENUREKLAMA"));
         QVERIFY(!add->isVisible());
         QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
@@ -357,7 +357,7 @@ private slots:
         Form &main = start("FABRO");
         QVERIFY(game->openCompanyItem("2. MAGAZYN"));
         QVERIFY(widget(main, "LISTMAGAZYN1")->isVisible());
-        click(widget(main, "CMDSZKOLA"));
+        QVERIFY(click(widget(main, "CMDSZKOLA")));
         QVERIFY(!widget(main, "LISTMAGAZYN1")->isVisible());
         QCOMPARE(shownControls(main).last(), QString("LIMENUSZKOŁA"));
     }

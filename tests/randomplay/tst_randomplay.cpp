@@ -188,7 +188,7 @@ private slots:
         const std::vector<PlayerAction> shortest =
             fabro::test::shrink<PlayerAction>(actions, dies, QDeadlineTimer(qint64(shrinkSeconds()) * 10 * 1000));
         const QString out = path + QStringLiteral(".shortest");
-        CrashNote::write(out, programName, shortest);
+        QVERIFY2(CrashNote::write(out, programName, shortest), qPrintable("cannot write " + out));
         qInfo("%s dies (%s) after these %zu actions, also in %s:\n%s", qPrintable(programName), qPrintable(death),
               shortest.size(), qPrintable(out), qPrintable(numbered(shortest)));
     }

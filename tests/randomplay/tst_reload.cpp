@@ -121,7 +121,8 @@ private slots:
         int round = 0;
         auto playRound = [&] {
             if (window == "frmzamowienie") {
-                click(widget(main, "CMDFIRMA"));
+                if (!click(widget(main, "CMDFIRMA")))
+                    return false;
                 if (!pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"))
                     return false;
                 if (main.has("LISTMENUZAM") && !pick(widget<ListBox>(main, "LISTMENUZAM"), "1. SPODNIE"))

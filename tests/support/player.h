@@ -37,33 +37,33 @@ T *widget(Form &form, const QString &name)
 
 // Whether the player can use the control: there, shown and enabled; a test
 // warning naming `what` when not.
-bool usable(QWidget *control, const char *what);
+[[nodiscard]] bool usable(QWidget *control, const char *what);
 
 // The list's item shown with that text (the indentation of a folder list
 // left aside), or nullptr with a test warning.
 QListWidgetItem *itemShownAs(QListWidget *list, const QString &text);
 
 // A left click in the middle of the control.
-bool click(QWidget *control);
+[[nodiscard]] bool click(QWidget *control);
 
 // A double click as the system delivers it: press, release, then the second
 // press as a double-click event, and its release.
 void doubleClick(QWidget *w, QPoint at);
-bool doubleClick(QWidget *control);
+[[nodiscard]] bool doubleClick(QWidget *control);
 
 // A click on the list's item shown with that text (the indentation of a
 // folder list left aside).
-bool pick(QListWidget *list, const QString &item);
-bool doubleClickItem(QListWidget *list, const QString &item);
+[[nodiscard]] bool pick(QListWidget *list, const QString &item);
+[[nodiscard]] bool doubleClickItem(QListWidget *list, const QString &item);
 
 // Opens the drop-down with its arrow button and clicks the entry.
-bool choose(QComboBox *combo, const QString &entry);
+[[nodiscard]] bool choose(QComboBox *combo, const QString &entry);
 
 // Triggers a menu entry of a shown window, as the menu bar does.
-bool chooseMenu(Form &form, const QString &entry);
+[[nodiscard]] bool chooseMenu(Form &form, const QString &entry);
 
 // Opens the window's menu through its menu bar and clicks the entry.
-bool clickMenu(QWidget *window, const QString &entry);
+[[nodiscard]] bool clickMenu(QWidget *window, const QString &entry);
 
 // The windows on screen, by name.
 QStringList shownWindows(const Program &program);

@@ -33,29 +33,29 @@ void key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
 // is not in that window.
 QString focusedControl(QWidget *window);
 // Makes the window the active one, as the desktop does when it comes up.
-bool activate(QWidget *window);
+[[nodiscard]] bool activate(QWidget *window);
 // The controls that the focus visits, starting with the one that has it:
 // the key pressed `presses` times.
 QStringList walk(QWidget *window, Qt::Key key, int presses);
 
 // Tab pressed until the focus is on the control.
-bool tabTo(QWidget *control);
+[[nodiscard]] bool tabTo(QWidget *control);
 // Tab to the button, then Space, the way a player presses it without a mouse.
-bool pressWithKeyboard(QWidget *button);
+[[nodiscard]] bool pressWithKeyboard(QWidget *button);
 
 // Focus in the list, then the arrow keys to the item (or Space when the
 // focus frame already stands on it). Each step picks the item it reaches.
-bool pickWithKeyboard(QListWidget *list, const QString &item);
+[[nodiscard]] bool pickWithKeyboard(QListWidget *list, const QString &item);
 // Focus in the list, then the item's first character typed: the list jumps
 // to the first item that starts with it. Typed again within a moment, the
 // characters would add up to one search: use it once per list.
-bool jumpWithKeyboard(QListWidget *list, const QString &item);
+[[nodiscard]] bool jumpWithKeyboard(QListWidget *list, const QString &item);
 // Focus in the list, the arrow keys to the item shown with that text, then
 // Enter.
-bool enterOnItem(QListWidget *list, const QString &item);
+[[nodiscard]] bool enterOnItem(QListWidget *list, const QString &item);
 
 // Opens the drop-down with F4, walks to the entry with the arrow keys and
 // takes it with Enter.
-bool chooseWithKeyboard(QComboBox *combo, const QString &entry);
+[[nodiscard]] bool chooseWithKeyboard(QComboBox *combo, const QString &entry);
 
 } // namespace fabro::test
