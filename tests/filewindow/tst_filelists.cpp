@@ -5,7 +5,7 @@
 #include "drivelist.h"
 #include "filelist.h"
 #include "player.h"
-#include "scratchtree.h"
+#include "savedgamestree.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@ class FileListsTest : public QObject {
 private slots:
     void init()
     {
-        m_tree = std::make_unique<ScratchTree>();
+        m_tree = std::make_unique<SavedGamesTree>();
         QVERIFY(m_tree->isValid());
     }
     void cleanup() { m_tree.reset(); }
@@ -31,7 +31,7 @@ private slots:
     {
         FileList files;
         QCOMPARE(files.path(), m_tree->games());
-        QCOMPARE(test::items(&files), ScratchTree::gameFiles());
+        QCOMPARE(test::items(&files), SavedGamesTree::gameFiles());
         QCOMPARE(files.listIndex(), -1);
         QCOMPARE(files.fileName(), QString());
     }
@@ -40,8 +40,8 @@ private slots:
     {
         DirList folders;
         QCOMPARE(folders.path(), m_tree->games());
-        const QStringList chain = ScratchTree::chainTo(m_tree->games());
-        QCOMPARE(test::items(&folders), chain + ScratchTree::gameFolders());
+        const QStringList chain = SavedGamesTree::chainTo(m_tree->games());
+        QCOMPARE(test::items(&folders), chain + SavedGamesTree::gameFolders());
         // The folder shown is the selected one, indented below the one above.
         QCOMPARE(folders.currentRow(), chain.size() - 1);
         QCOMPARE(folders.currentFolderRow(), chain.size() - 1);
@@ -60,7 +60,7 @@ private slots:
         QTest::addColumn<QStringList>("subfolders");
         QTest::newRow("a subfolder") << "stare" << true << QStringList();
         QTest::newRow("the folder above") << ".." << true << QStringList{"gry", "inne"};
-        QStringList withNew = ScratchTree::gameFolders();
+        QStringList withNew = SavedGamesTree::gameFolders();
         withNew.insert(1, "nowy");
         QTest::newRow("the folder shown, read again") << "." << false << withNew;
         QTest::newRow("a link back to the folder") << "krąg" << true << withNew;
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(changes.size(), moves ? 1 : 0);
         QCOMPARE(problems.size(), 0);
         QCOMPARE(folders.path(), target);
-        QCOMPARE(test::items(&folders), ScratchTree::chainTo(target) + subfolders);
+        QCOMPARE(test::items(&folders), SavedGamesTree::chainTo(target) + subfolders);
     }
 
     void folderThatCannotBeReadLeavesTheListWhereItWas_data()
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(folders.path(), m_tree->games());
         QCOMPARE(test::items(&folders), shownFolders);
         QCOMPARE(files.path(), m_tree->games());
-        QCOMPARE(test::items(&files), ScratchTree::gameFiles());
+        QCOMPARE(test::items(&files), SavedGamesTree::gameFiles());
     }
 
     void folderWhoseNameIsNotUtf8IsShownButNotOpened()
@@ -126,7 +126,7 @@ private slots:
         QSignalSpy changes(&folders, &DirList::Change);
         QSignalSpy problems(&folders, &DirList::problem);
         folders.show();
-        QVERIFY(test::doubleClickItem(&folders, ScratchTree::undecodableFolder()));
+        QVERIFY(test::doubleClickItem(&folders, SavedGamesTree::undecodableFolder()));
         QCOMPARE(changes.size(), 0);
         QCOMPARE(problems.size(), 1);
         QVERIFY(problems.first().first().toString().contains("nieznanym kodowaniu"));
@@ -140,7 +140,7 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("chosen");
-        const QStringList games = ScratchTree::gameFiles();
+        const QStringList games = SavedGamesTree::gameFiles();
         QTest::newRow("a folder's path") << "%1/gry/stare" << "%1/gry/stare" << QStringList{"stary.fab"} << "";
         QTest::newRow("a subfolder's name") << "Złote" << "%1/gry/Złote" << QStringList{"złoto.fab"} << "";
         QTest::newRow("a link to the folder") << "krąg" << "%1/gry/krąg" << games << "";
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(problems.size(), 1);
         QVERIFY(problems.first().first().toString().contains("zniknięty"));
         QCOMPARE(files.path(), m_tree->games());
-        QCOMPARE(test::items(&files), ScratchTree::gameFiles());
+        QCOMPARE(test::items(&files), SavedGamesTree::gameFiles());
     }
 
     void everyNameIsPickedOnceByMouseOrKeyboard()
@@ -185,7 +185,7 @@ private slots:
         files.show();
         QVERIFY(QTest::qWaitForWindowExposed(&files));
         QSignalSpy clicks(&files, &FileList::Click);
-        const QStringList names = ScratchTree::gameFiles();
+        const QStringList names = SavedGamesTree::gameFiles();
         for (const QString &name : names) {
             QVERIFY(test::pick(&files, name));
             QCOMPARE(files.fileName(), name);
@@ -258,7 +258,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ScratchTree> m_tree;
+    std::unique_ptr<SavedGamesTree> m_tree;
 };
 
 QTEST_MAIN(FileListsTest)

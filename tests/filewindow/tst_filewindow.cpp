@@ -9,7 +9,7 @@
 #include "playerinput.h"
 #include "program.h"
 #include "projectfabro2.h"
-#include "scratchtree.h"
+#include "savedgamestree.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,7 +29,7 @@ class FileWindowTest : public QObject {
 private slots:
     void init()
     {
-        m_tree = std::make_unique<ScratchTree>();
+        m_tree = std::make_unique<SavedGamesTree>();
         QVERIFY(m_tree->isValid());
         m_program = std::make_unique<Program>(game::words());
         buildPROJECTFABRO2(*m_program);
@@ -74,9 +74,9 @@ private slots:
         // The lists are at the current folder, nothing chosen in them.
         QCOMPARE(drives()->currentText(), QString("/"));
         QCOMPARE(folders()->path(), m_tree->games());
-        QCOMPARE(test::items(folders()), ScratchTree::chainTo(m_tree->games()) + ScratchTree::gameFolders());
+        QCOMPARE(test::items(folders()), SavedGamesTree::chainTo(m_tree->games()) + SavedGamesTree::gameFolders());
         QCOMPARE(files()->path(), m_tree->games());
-        QCOMPARE(test::items(files()), ScratchTree::gameFiles());
+        QCOMPARE(test::items(files()), SavedGamesTree::gameFiles());
         QCOMPARE(files()->fileName(), QString());
     }
 
@@ -101,7 +101,7 @@ private slots:
         // text names another firm and other cash.
         QVERIFY(test::click(test::widget(*m_main, "CMDFIRMA")));
         const QStringList mainBefore = look(m_main);
-        const QList<QByteArray> treeBefore = ScratchTree::fingerprint(m_tree->root());
+        const QList<QByteArray> treeBefore = SavedGamesTree::fingerprint(m_tree->root());
 
         QVERIFY(test::clickMenu(m_main->window(), entry));
         QVERIFY(test::pick(files(), "zapis1.fab"));
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!m_files->isShown());
         QCOMPARE(shownWindows(), QStringList{"Form1"});
         QCOMPARE(look(m_main), mainBefore);
-        QCOMPARE(ScratchTree::fingerprint(m_tree->root()), treeBefore);
+        QCOMPARE(SavedGamesTree::fingerprint(m_tree->root()), treeBefore);
         QVERIFY(!QFileInfo::exists(m_tree->games() + "/moja firma 2006"));
         // Made visible while the window is hidden; nothing moves it.
         QVERIFY(!bar()->isHidden());
@@ -154,8 +154,8 @@ private slots:
         QTest::addColumn<bool>("byKeyboard");
         QTest::newRow("plain name") << "zapis1.fab" << false;
         QTest::newRow("Polish letters") << "Zażółć gęślą jaźń.fab" << false;
-        QTest::newRow("very long name") << ScratchTree::longName() << false;
-        QTest::newRow("name not in UTF-8") << ScratchTree::undecodableFile() << false;
+        QTest::newRow("very long name") << SavedGamesTree::longName() << false;
+        QTest::newRow("name not in UTF-8") << SavedGamesTree::undecodableFile() << false;
         QTest::newRow("link that dangles") << "wiszący" << false;
         QTest::newRow("link to itself") << "pętla" << false;
         QTest::newRow("hidden file") << ".ukryty" << false;
@@ -195,7 +195,7 @@ private slots:
                                               << QStringList{"złoto.fab"};
         QTest::newRow("the folder above") << "gry" << false << "%1" << QStringList{"gry", "inne"} << QStringList();
         QTest::newRow("a link back to the folder")
-            << "krąg" << false << "%1/gry/krąg" << ScratchTree::gameFolders() << ScratchTree::gameFiles();
+            << "krąg" << false << "%1/gry/krąg" << SavedGamesTree::gameFolders() << SavedGamesTree::gameFiles();
     }
     void openingAFolderMovesTheFileListOnly()
     {
@@ -214,8 +214,8 @@ private slots:
         QVERIFY(byKeyboard ? test::enterOnItem(folders(), item) : test::doubleClickItem(folders(), item));
 
         QCOMPARE(folders()->path(), path);
-        QCOMPARE(test::items(folders()), ScratchTree::chainTo(path) + subfolders);
-        QCOMPARE(folders()->currentRow(), ScratchTree::chainTo(path).size() - 1);
+        QCOMPARE(test::items(folders()), SavedGamesTree::chainTo(path) + subfolders);
+        QCOMPARE(folders()->currentRow(), SavedGamesTree::chainTo(path).size() - 1);
         QCOMPARE(files()->path(), path);
         QCOMPARE(test::items(files()), fileNames);
         QCOMPARE(files()->fileName(), QString());
@@ -238,7 +238,7 @@ private slots:
 
         QCOMPARE(happened, (QStringList{"Dir1 Change, files inny.fab", "Drive1 Change"}));
         QCOMPARE(folders()->path(), m_tree->other());
-        QCOMPARE(test::items(folders()), ScratchTree::chainTo(m_tree->other()));
+        QCOMPARE(test::items(folders()), SavedGamesTree::chainTo(m_tree->other()));
         QCOMPARE(files()->path(), m_tree->other());
         QCOMPARE(test::items(files()), QStringList{"inny.fab"});
         QCOMPARE(nameBox()->text(), QString("fabromojagra"));
@@ -289,7 +289,7 @@ private slots:
             QVERIFY(QFile(m_tree->games() + "/stare").open(QIODevice::WriteOnly));
             QVERIFY(test::enterOnItem(folders(), "stare"));
         } else if (trouble == "undecodable") {
-            QVERIFY(test::doubleClickItem(folders(), ScratchTree::undecodableFolder()));
+            QVERIFY(test::doubleClickItem(folders(), SavedGamesTree::undecodableFolder()));
         } else if (trouble == "shown removed") {
             QVERIFY(QDir(m_tree->games()).rename("Złote", "../Złote"));
             QVERIFY(QDir(m_tree->root()).rename("gry", "gry-stare"));
@@ -418,7 +418,7 @@ private:
         return shown;
     }
 
-    std::unique_ptr<ScratchTree> m_tree;
+    std::unique_ptr<SavedGamesTree> m_tree;
     std::unique_ptr<Program> m_program;
     Form *m_main = nullptr;
     Form *m_files = nullptr;

@@ -1,13 +1,13 @@
 #include "playsession.h"
 
-#include "scratchtree.h"
+#include "threedrivetree.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace fabro::test {
 
-PlaySession::PlaySession(const ProgramEntry &entry, const ScratchTree &tree)
+PlaySession::PlaySession(const ProgramEntry &entry, const ThreeDriveTree &tree)
 {
     // The file window's lists start in the current folder.
     QDir::setCurrent(tree.startFolder());
@@ -34,7 +34,7 @@ std::optional<RuleBreak> PlaySession::play(const PlayerAction &action)
     return m_rules->check();
 }
 
-std::optional<RuleBreak> PlaySession::replay(const ProgramEntry &entry, const ScratchTree &tree,
+std::optional<RuleBreak> PlaySession::replay(const ProgramEntry &entry, const ThreeDriveTree &tree,
                                              const std::vector<PlayerAction> &actions)
 {
     PlaySession session(entry, tree);

@@ -10,13 +10,13 @@
 
 namespace fabro::test {
 
-class ScratchTree;
+class ThreeDriveTree;
 
 // One program started afresh in the scratch tree's start folder, with a
 // random player on it and the game's rules checked after every action.
 class PlaySession {
 public:
-    PlaySession(const ProgramEntry &entry, const ScratchTree &tree);
+    PlaySession(const ProgramEntry &entry, const ThreeDriveTree &tree);
     ~PlaySession();
     PlaySession(const PlaySession &) = delete;
     PlaySession &operator=(const PlaySession &) = delete;
@@ -31,7 +31,7 @@ public:
     QStringList screens() const { return m_rules->screens(); }
 
     // Plays the actions on a fresh program; the first rule they break.
-    static std::optional<RuleBreak> replay(const ProgramEntry &entry, const ScratchTree &tree,
+    static std::optional<RuleBreak> replay(const ProgramEntry &entry, const ThreeDriveTree &tree,
                                            const std::vector<PlayerAction> &actions);
 
 private:

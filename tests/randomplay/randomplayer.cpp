@@ -2,7 +2,7 @@
 
 #include "player.h"
 #include "playerinput.h"
-#include "scratchtree.h"
+#include "threedrivetree.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -138,7 +138,7 @@ QList<QAction *> menuEntries(Form &form)
 
 } // namespace
 
-RandomPlayer::RandomPlayer(Program &program, const ScratchTree &tree)
+RandomPlayer::RandomPlayer(Program &program, const ThreeDriveTree &tree)
     : m_program(program)
     , m_tree(tree)
 {

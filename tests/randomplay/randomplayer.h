@@ -12,7 +12,7 @@ class QMessageBox;
 
 namespace fabro::test {
 
-class ScratchTree;
+class ThreeDriveTree;
 
 // A player who does something random with whatever is on screen: clicks
 // buttons, labels and list items, chooses combo-box entries with the mouse
@@ -24,7 +24,7 @@ class ScratchTree;
 // does.
 class RandomPlayer {
 public:
-    RandomPlayer(Program &program, const ScratchTree &tree);
+    RandomPlayer(Program &program, const ThreeDriveTree &tree);
 
     // One of the actions the screen offers now, drawn with rng.
     PlayerAction next(std::mt19937_64 &rng);
@@ -54,7 +54,7 @@ private:
     bool mayOpen(QWidget *dirList, int row) const;
 
     Program &m_program;
-    const ScratchTree &m_tree;
+    const ThreeDriveTree &m_tree;
     QPointer<QWidget> m_driveList;
 };
 

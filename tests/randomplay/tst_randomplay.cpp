@@ -19,8 +19,8 @@
 #include "playsession.h"
 #include "programs.h"
 #include "quietplatform.h"
-#include "scratchtree.h"
 #include "shrink.h"
+#include "threedrivetree.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -83,7 +83,7 @@ class RandomPlayTest : public QObject {
 private slots:
     void initTestCase()
     {
-        m_tree = std::make_unique<ScratchTree>();
+        m_tree = std::make_unique<ThreeDriveTree>();
         QVERIFY2(m_tree->isValid(), "cannot make the scratch folder tree");
         CrashNote::install();
         quietPlatform();
@@ -260,7 +260,7 @@ private:
         return text;
     }
 
-    std::unique_ptr<ScratchTree> m_tree;
+    std::unique_ptr<ThreeDriveTree> m_tree;
 };
 
 int main(int argc, char **argv)

@@ -1,4 +1,4 @@
-#include "scratchtree.h"
+#include "savedgamestree.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +30,7 @@ bool writeRaw(const QByteArray &path)
 
 } // namespace
 
-ScratchTree::ScratchTree()
+SavedGamesTree::SavedGamesTree()
     : m_previous(QDir::currentPath())
 {
     if (!m_dir.isValid())
@@ -51,7 +51,7 @@ ScratchTree::ScratchTree()
               && QDir::setCurrent(this->games());
 }
 
-ScratchTree::~ScratchTree()
+SavedGamesTree::~SavedGamesTree()
 {
     QDir::setCurrent(m_previous);
     // QDir cannot remove what it cannot name.
@@ -59,19 +59,19 @@ ScratchTree::~ScratchTree()
     std::filesystem::remove_all(QFile::encodeName(root()).toStdString(), ignored);
 }
 
-QStringList ScratchTree::gameFiles()
+QStringList SavedGamesTree::gameFiles()
 {
     // Case-insensitive order; the bytes that are not UTF-8 are shown as U+FFFD.
     return {".ukryty", "a.fab", "B.fab", "pętla", "wiszący", "zapis1.fab", "Zażółć gęślą jaźń.fab",
             undecodableFile(), longName()};
 }
 
-QStringList ScratchTree::gameFolders()
+QStringList SavedGamesTree::gameFolders()
 {
     return {"krąg", "stare", "Złote", undecodableFolder()};
 }
 
-QStringList ScratchTree::chainTo(const QString &path)
+QStringList SavedGamesTree::chainTo(const QString &path)
 {
     QStringList chain;
     for (QDir d(path);;) {
@@ -82,24 +82,24 @@ QStringList ScratchTree::chainTo(const QString &path)
     return chain;
 }
 
-QString ScratchTree::longName()
+QString SavedGamesTree::longName()
 {
     // 120 two-byte letters and the extension: 244 bytes, near the limit of
     // 255 that most file systems set.
     return QString(120, QChar(u'ż')) + ".fab";
 }
 
-QString ScratchTree::undecodableFile()
+QString SavedGamesTree::undecodableFile()
 {
     return QString::fromUtf8("zł\xef\xbf\xbd.fab");
 }
 
-QString ScratchTree::undecodableFolder()
+QString SavedGamesTree::undecodableFolder()
 {
     return QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbdkatalog");
 }
 
-QList<QByteArray> ScratchTree::fingerprint(const QString &root)
+QList<QByteArray> SavedGamesTree::fingerprint(const QString &root)
 {
     namespace fs = std::filesystem;
     QList<QByteArray> all;

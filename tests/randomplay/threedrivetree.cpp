@@ -1,4 +1,4 @@
-#include "scratchtree.h"
+#include "threedrivetree.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,12 +32,12 @@ const QByteArray NotUtf8 = QByteArrayLiteral("/\xb3\xf3" "d\xbc");
 
 } // namespace
 
-ScratchTree::ScratchTree()
+ThreeDriveTree::ThreeDriveTree()
 {
     m_valid = m_dir.isValid() && make();
 }
 
-ScratchTree::~ScratchTree()
+ThreeDriveTree::~ThreeDriveTree()
 {
     // QDir cannot name these, so they go first, by their bytes.
     const QByteArray a = QFile::encodeName(root() + QStringLiteral("/A"));
@@ -45,7 +45,7 @@ ScratchTree::~ScratchTree()
     ::rmdir((a + NotUtf8).constData());
 }
 
-QList<Drive> ScratchTree::drives() const
+QList<Drive> ThreeDriveTree::drives() const
 {
     return {
         {root() + QStringLiteral("/A"), QStringLiteral("a:")},
@@ -55,13 +55,13 @@ QList<Drive> ScratchTree::drives() const
     };
 }
 
-bool ScratchTree::contains(const QString &path) const
+bool ThreeDriveTree::contains(const QString &path) const
 {
     const QString r = root();
     return path == r || path.startsWith(r + QLatin1Char('/'));
 }
 
-bool ScratchTree::make()
+bool ThreeDriveTree::make()
 {
     QDir top(root());
     const QStringList folders = {

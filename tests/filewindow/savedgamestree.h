@@ -10,12 +10,12 @@
 // letters, a very long name, a name that is not UTF-8, links that dangle or
 // loop, a hidden file), with subfolders, and "inne" beside it. While the tree
 // lives, "gry" is the current folder, so that the lists start there.
-class ScratchTree {
+class SavedGamesTree {
 public:
-    ScratchTree();
-    ~ScratchTree();
-    ScratchTree(const ScratchTree &) = delete;
-    ScratchTree &operator=(const ScratchTree &) = delete;
+    SavedGamesTree();
+    ~SavedGamesTree();
+    SavedGamesTree(const SavedGamesTree &) = delete;
+    SavedGamesTree &operator=(const SavedGamesTree &) = delete;
 
     bool isValid() const { return m_valid; }
     QString root() const { return m_dir.path(); }

@@ -10,12 +10,12 @@ namespace fabro::test {
 // own: two that hold folders and files (Polish names, spaces, hidden files,
 // a folder of many files, links that dangle or loop, names that are not
 // UTF-8) and one whose medium is missing. The programs start in drive A.
-class ScratchTree {
+class ThreeDriveTree {
 public:
-    ScratchTree();
-    ~ScratchTree();
-    ScratchTree(const ScratchTree &) = delete;
-    ScratchTree &operator=(const ScratchTree &) = delete;
+    ThreeDriveTree();
+    ~ThreeDriveTree();
+    ThreeDriveTree(const ThreeDriveTree &) = delete;
+    ThreeDriveTree &operator=(const ThreeDriveTree &) = delete;
 
     bool isValid() const { return m_valid; }
     QString root() const { return m_dir.path(); }
