@@ -27,28 +27,17 @@ namespace {
 const QColor Teal(0, 128, 128);
 const Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignHCenter, None = {};
 
-struct Expected {
-    const char *name;
-    const char *kind;
-    QString text;  // after "ładuj" opened the window for the first time
-    int left, top, width, height;
-    double points;
-    bool bold;
-    bool teal;  // otherwise the system button face for a label, the kind's own look for the bar
-    Qt::Alignment align;
-    bool visible;
-};
-
-const QList<Expected> &controls()
+// The texts after "ładuj" opened the window for the first time.
+const QList<ExpectedControl> &controls()
 {
-    static const QList<Expected> all = {
-        {"Lblplikoperacja", "label", "ŁADUJ", 360, 120, 4455, 615, 13.5, true, false, C, true},
-        {"ProgressBar1", "progress", "", 4800, 120, 2415, 495, 8.25, false, false, None, false},
-        {"lbldysk", "label", "DYSK", 240, 960, 495, 255, 8.25, false, false, L, true},
-        {"Drive1", "drives", "", 960, 960, 2175, 315, 8.25, false, true, None, true},
-        {"Dir1", "folders", "", 240, 1440, 2895, 2790, 8.25, false, true, None, true},
-        {"File1", "files", "", 3240, 1440, 4695, 2730, 9.75, true, true, None, true},
-        {"Text1", "text", "fabromojagra", 240, 4320, 7695, 435, 13.5, true, true, L, true},
+    static const QList<ExpectedControl> all = {
+        {"Lblplikoperacja", "label", "ŁADUJ", {}, 360, 120, 4455, 615, 13.5, true, false, "face", C, true},
+        {"ProgressBar1", "progress", "", {}, 4800, 120, 2415, 495, 8.25, false, false, "", None, false},
+        {"lbldysk", "label", "DYSK", {}, 240, 960, 495, 255, 8.25, false, false, "face", L, true},
+        {"Drive1", "drives", "", {}, 960, 960, 2175, 315, 8.25, false, false, Teal, None, true},
+        {"Dir1", "folders", "", {}, 240, 1440, 2895, 2790, 8.25, false, false, Teal, None, true},
+        {"File1", "files", "", {}, 3240, 1440, 4695, 2730, 9.75, true, false, Teal, None, true},
+        {"Text1", "text", "fabromojagra", {}, 240, 4320, 7695, 435, 13.5, true, false, Teal, L, true},
     };
     return all;
 }
@@ -137,15 +126,15 @@ void tst_FileWindowLayout::control_data()
 void tst_FileWindowLayout::control()
 {
     QFETCH(int, row);
-    const Expected &e = controls()[row];
+    const ExpectedControl &e = controls()[row];
     QVERIFY(open("mnladuj"));
     QWidget *w = files()->findChild<QWidget *>(e.name);
     QVERIFY(w);
-    QCOMPARE(placeAndFontMismatch(w, QRect(e.left, e.top, e.width, e.height), e.points, e.bold), QString());
+    QCOMPARE(placeAndFontMismatch(w, e), QString());
     QCOMPARE(w->isVisible(), e.visible);
 
     const QString kind = e.kind;
-    const QColor background = e.teal ? Teal : QApplication::palette().color(QPalette::Active, QPalette::Button);
+    const QColor background = e.backgroundColour();
     if (kind == "label") {
         QCOMPARE(labelMismatch(w, e.text, e.align, background), QString());
     } else if (kind == "progress") {
@@ -188,8 +177,8 @@ void tst_FileWindowLayout::coloursOnScreen()
         QVERIFY2(near(at(p), border), qPrintable(QString("at %1,%2: %3").arg(p.x()).arg(p.y()).arg(at(p).name())));
     // The teal controls are teal around what is written in them; of a list,
     // its field without the scroll bars.
-    for (const Expected &e : controls()) {
-        if (!e.teal)
+    for (const ExpectedControl &e : controls()) {
+        if (e.backgroundColour() != Teal)
             continue;
         QWidget *c = files()->findChild<QWidget *>(e.name);
         if (auto *list = qobject_cast<QListWidget *>(c))

@@ -31,27 +31,12 @@ const QColor LightBlue(192, 192, 255);
 const QColor LightPink(255, 192, 255);
 const QColor LightCyan(192, 255, 255);
 
-// Where the game puts each control, in twips, and how it looks at start.
-struct Expected {
-    const char *name;
-    const char *kind;
-    QString text;
-    QStringList items;
-    int left, top, width, height;
-    double points;
-    bool bold, italic;
-    // "face" for the system button face, "menu" for the system menu colour,
-    // "" for the kind's own look.
-    QVariant background;
-    Qt::Alignment align;
-    bool visible;
-};
-
 const Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignHCenter, R = Qt::AlignRight, None = {};
 
-const QList<Expected> &controls()
+// Where the game puts each control, in twips, and how it looks at start.
+const QList<ExpectedControl> &controls()
 {
-    static const QList<Expected> all = {
+    static const QList<ExpectedControl> all = {
         {"LBLNAZWAFIRMY", "label", "DODIV IVOV", {}, 120, 0, 3615, 675, 17.25, true, true, "face", C, true},
         {"LBLDATA", "label", "1-02-2006", {}, 4560, 120, 2535, 375, 13.5, true, false, LightPink, C, true},
         {"Label1", "label", "KASA:", {}, 120, 5760, 2295, 375, 17.25, true, true, "face", R, true},
@@ -100,18 +85,6 @@ const QList<Expected> &controls()
         {"CMDDODAJ", "button", "DODAJ DO OFERTY", {}, 2160, 4080, 3255, 855, 13.5, false, false, "", None, false},
     };
     return all;
-}
-
-QColor expectedColour(const QVariant &background)
-{
-    if (background.typeId() == QMetaType::QColor)
-        return background.value<QColor>();
-    const QString system = background.toString();
-    if (system == "face")
-        return QApplication::palette().color(QPalette::Active, QPalette::Button);
-    if (system == "menu")
-        return QApplication::palette().color(QPalette::Active, QPalette::Window);
-    return QColor();
 }
 
 } // namespace
@@ -177,14 +150,14 @@ void tst_MainWindowLayout::control_data()
 void tst_MainWindowLayout::control()
 {
     QFETCH(int, row);
-    const Expected &e = controls()[row];
+    const ExpectedControl &e = controls()[row];
     QWidget *w = game->main().window()->findChild<QWidget *>(e.name);
     QVERIFY(w);
-    QCOMPARE(placeAndFontMismatch(w, QRect(e.left, e.top, e.width, e.height), e.points, e.bold, e.italic), QString());
+    QCOMPARE(placeAndFontMismatch(w, e), QString());
     QCOMPARE(!w->isHidden(), e.visible);
 
     const QString kind = e.kind;
-    const QColor colour = expectedColour(e.background);
+    const QColor colour = e.backgroundColour();
     if (kind == "label") {
         // Opaque, so it covers the photograph.
         QCOMPARE(labelMismatch(w, e.text, e.align, colour), QString());

@@ -23,39 +23,29 @@ namespace {
 const QColor LightBlue(192, 192, 255);
 const Qt::Alignment C = Qt::AlignHCenter, R = Qt::AlignRight, None = {};
 
-struct Expected {
-    const char *name;
-    const char *kind;
-    QString text;  // after the window opened for trousers
-    int left, top, width, height;
-    double points;
-    bool bold;
-    bool lightBlue;  // otherwise the system button face for labels, the kind's own look for the rest
-    Qt::Alignment align;
-};
-
-// In the order of the tab index.
-const QList<Expected> &controls()
+// In the order of the tab index; the texts after the window opened for
+// trousers.
+const QList<ExpectedControl> &controls()
 {
-    static const QList<Expected> all = {
-        {"lblnazwzam", "label", "SPODNIE", 480, 120, 4215, 615, 24, true, false, C},
-        {"listwmagazynie", "list", "", 360, 1320, 5295, 2460, 12, false, true, None},
-        {"txttowzam", "text", "1. SPODNIE", 5760, 1320, 4095, 495, 13.5, true, true, None},
-        {"txtilejest", "text", "jest", 7920, 1920, 1935, 285, 8.25, false, true, None},
-        {"txtzamowic", "text", "ilezamowic", 7920, 2880, 1935, 285, 8.25, true, true, None},
-        {"txtzapotrz", "text", "Text1", 5760, 2880, 2055, 285, 8.25, false, true, None},
-        {"Label1", "label", "W MAGAZYNIE: ", 5760, 1920, 2055, 255, 9.75, true, false, R},
-        {"Label2", "label", "OBLICZONE ZAPOTRZEBOWANIE", 5760, 2280, 2055, 495, 8.25, true, false, C},
-        {"Label3", "label", "TYLE ZAMÓWIĆ  ", 8160, 2280, 1335, 495, 9.75, true, false, C},
-        {"CMDDODAJDOLISTY", "button", "DODAJ DO LISTY", 5760, 3240, 4095, 495, 12, true, false, None},
-        {"CMDWROC", "button", "WRÓĆ", 6120, 120, 3495, 1095, 24, true, false, None},
-        {"Label4", "label", "JEANS", 120, 4080, 1215, 255, 12, false, true, R},
-        {"LBLZAMJEANSKOLOR", "label", "JEANSKOLOR", 1560, 4080, 2775, 255, 12, false, true, C},
-        {"TXTJEANSWMAG", "text", "TXTWMAGJEANS", 4560, 4080, 2055, 285, 8.25, false, true, None},
-        {"TXTJEANSZAMOWIC", "text", "TXTILEZAM", 6720, 4080, 1935, 285, 8.25, false, true, None},
-        {"Command1", "button", "DO LISTY", 8760, 3960, 1095, 375, 8.25, false, false, None},
-        {"Label5", "label", "DODATKI", 120, 4560, 1215, 255, 12, false, true, R},
-        {"LBLTYPDODATKI", "label", "LBLTYPDODATKI", 1560, 4560, 2775, 255, 12, false, true, C},
+    static const QList<ExpectedControl> all = {
+        {"lblnazwzam", "label", "SPODNIE", {}, 480, 120, 4215, 615, 24, true, false, "face", C},
+        {"listwmagazynie", "list", "", {}, 360, 1320, 5295, 2460, 12, false, false, LightBlue, None},
+        {"txttowzam", "text", "1. SPODNIE", {}, 5760, 1320, 4095, 495, 13.5, true, false, LightBlue, None},
+        {"txtilejest", "text", "jest", {}, 7920, 1920, 1935, 285, 8.25, false, false, LightBlue, None},
+        {"txtzamowic", "text", "ilezamowic", {}, 7920, 2880, 1935, 285, 8.25, true, false, LightBlue, None},
+        {"txtzapotrz", "text", "Text1", {}, 5760, 2880, 2055, 285, 8.25, false, false, LightBlue, None},
+        {"Label1", "label", "W MAGAZYNIE: ", {}, 5760, 1920, 2055, 255, 9.75, true, false, "face", R},
+        {"Label2", "label", "OBLICZONE ZAPOTRZEBOWANIE", {}, 5760, 2280, 2055, 495, 8.25, true, false, "face", C},
+        {"Label3", "label", "TYLE ZAMÓWIĆ  ", {}, 8160, 2280, 1335, 495, 9.75, true, false, "face", C},
+        {"CMDDODAJDOLISTY", "button", "DODAJ DO LISTY", {}, 5760, 3240, 4095, 495, 12, true, false, "", None},
+        {"CMDWROC", "button", "WRÓĆ", {}, 6120, 120, 3495, 1095, 24, true, false, "", None},
+        {"Label4", "label", "JEANS", {}, 120, 4080, 1215, 255, 12, false, false, LightBlue, R},
+        {"LBLZAMJEANSKOLOR", "label", "JEANSKOLOR", {}, 1560, 4080, 2775, 255, 12, false, false, LightBlue, C},
+        {"TXTJEANSWMAG", "text", "TXTWMAGJEANS", {}, 4560, 4080, 2055, 285, 8.25, false, false, LightBlue, None},
+        {"TXTJEANSZAMOWIC", "text", "TXTILEZAM", {}, 6720, 4080, 1935, 285, 8.25, false, false, LightBlue, None},
+        {"Command1", "button", "DO LISTY", {}, 8760, 3960, 1095, 375, 8.25, false, false, "", None},
+        {"Label5", "label", "DODATKI", {}, 120, 4560, 1215, 255, 12, false, false, LightBlue, R},
+        {"LBLTYPDODATKI", "label", "LBLTYPDODATKI", {}, 1560, 4560, 2775, 255, 12, false, false, LightBlue, C},
     };
     return all;
 }
@@ -116,16 +106,15 @@ void tst_OrderWindowLayout::control_data()
 void tst_OrderWindowLayout::control()
 {
     QFETCH(int, row);
-    const Expected &e = controls()[row];
+    const ExpectedControl &e = controls()[row];
     QWidget *w = order()->findChild<QWidget *>(e.name);
     QVERIFY(w);
-    QCOMPARE(placeAndFontMismatch(w, QRect(e.left, e.top, e.width, e.height), e.points, e.bold), QString());
+    QCOMPARE(placeAndFontMismatch(w, e), QString());
     QVERIFY(w->isVisible());
 
     const QString kind = e.kind;
     if (kind == "label") {
-        const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Button);
-        QCOMPARE(labelMismatch(w, e.text, e.align, e.lightBlue ? LightBlue : face), QString());
+        QCOMPARE(labelMismatch(w, e.text, e.align, e.backgroundColour()), QString());
     } else if (kind == "text") {
         auto *t = qobject_cast<QLineEdit *>(w);
         QVERIFY(t);
@@ -151,7 +140,7 @@ void tst_OrderWindowLayout::focusOrder()
 {
     // Labels take no focus; the rest follow their tab index, from the list.
     QStringList order;
-    for (const Expected &e : controls()) {
+    for (const ExpectedControl &e : controls()) {
         if (QString(e.kind) != "label")
             order << e.name;
     }

@@ -1,6 +1,8 @@
 #include "layoutcheck.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPalette>
 
 namespace fabro::test {
 
@@ -12,6 +14,39 @@ QString rect(const QRect &r)
 }
 
 } // namespace
+
+QColor ExpectedControl::backgroundColour() const
+{
+    if (background.typeId() == QMetaType::QColor)
+        return background.value<QColor>();
+    const QString system = background.toString();
+    if (system == QLatin1String("face"))
+        return QApplication::palette().color(QPalette::Active, QPalette::Button);
+    if (system == QLatin1String("menu"))
+        return QApplication::palette().color(QPalette::Active, QPalette::Window);
+    return QColor();
+}
+
+QStringList namesOf(const QList<ExpectedControl> &table)
+{
+    QStringList names;
+    for (const ExpectedControl &r : table)
+        names << QString::fromUtf8(r.name);
+    names.sort();
+    return names;
+}
+
+void addRowColumn(const QList<ExpectedControl> &table)
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < table.size(); ++i)
+        QTest::newRow(table[i].name) << i;
+}
+
+QString placeAndFontMismatch(const QWidget *control, const ExpectedControl &row)
+{
+    return placeAndFontMismatch(control, row.twips(), row.points, row.bold, row.italic);
+}
 
 QString placeAndFontMismatch(const QWidget *control, const QRect &twips, double points, bool bold, bool italic)
 {
