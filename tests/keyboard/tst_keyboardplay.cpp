@@ -6,6 +6,7 @@
 #include "player.h"
 #include "playerinput.h"
 #include "programs.h"
+#include "workingarea.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -102,16 +103,13 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("expected"); // part of what the screen shows afterwards
 
-        const QList<QPair<QString, QString>> buttons = {{"cmdsklep", "LISTMENUSKLEP"},
-                                                        {"CMDSZKOLA", "LIMENUSZKOŁA"},
-                                                        {"CMDREKLAMA", "LISTMENUREKLAMA"},
-                                                        {"CMDBANK", "LISTMENUBANK"},
-                                                        {"CMDFIRMA", "LISTMENUFIRMA"}};
         for (const ProgramEntry &p : allPrograms()) {
             const QString name = p.name;
-            for (const auto &[button, list] : buttons)
-                QTest::newRow(qPrintable(name + ": " + button)) << name << QStringList{"press:" + button}
-                                                                << QStringList{"Form1/" + list + "="};
+            for (const WorkingArea::Group &g : WorkingArea::groups()) {
+                if (!g.button.isEmpty())
+                    QTest::newRow(qPrintable(name + ": " + g.button))
+                        << name << QStringList{"press:" + g.button} << QStringList{"Form1/" + g.name + "="};
+            }
             QTest::newRow(qPrintable(name + ": company menu, product editor"))
                 << name << QStringList{"press:CMDFIRMA", "arrows:LISTMENUFIRMA=1. EDYTOR PRODUKTÓW"}
                 << QStringList{"Form1/COMPRODUKT=PRODUKT", "Form1/COMJEANS=JEANS"};

@@ -1,6 +1,7 @@
 #include "mainwindowview.h"
 
 #include "form.h"
+#include "workingarea.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,64 +37,38 @@ bool MainWindowView::shown(const QString &name) const { return !control(name)->i
 
 const QStringList &MainWindowView::editorBoxes()
 {
-    static const QStringList boxes = {"COMPRODUKT", "COMKOLOR", "COMSTYL", "COMDODATKI", "COMJEANS"};
-    return boxes;
+    return WorkingArea::editorBoxes();
 }
 
 const QStringList &MainWindowView::editorControls()
 {
-    static const QStringList controls = {"LBLPROC",     "LBLKOLORC", "LBLSTYLC", "COMPRODUKT", "COMKOLOR",
-                                         "COMSTYL",     "LBLKOSZTS", "LBLDODATKIC", "LBLJEANSC", "COMDODATKI",
-                                         "COMJEANS",    "LBLNAZWAC", "LBLNAZWA", "CMDDODAJ"};
-    return controls;
+    return WorkingArea::editor().controls;
 }
 
 const QStringList &MainWindowView::groups()
 {
-    static const QStringList all = {"LISTMENUSKLEP", "LIMENUSZKOŁA", "LISTMENUREKLAMA", "LISTMENUBANK",
-                                    "LISTMENUFIRMA", "LISTMAGAZYN1", "LISTMENUZAM",     "editor"};
-    return all;
+    static const QStringList names = [] {
+        QStringList n;
+        for (const WorkingArea::Group &g : WorkingArea::groups())
+            n << g.name;
+        return n;
+    }();
+    return names;
 }
 
 const QStringList &MainWindowView::categoryButtons()
 {
-    static const QStringList buttons = {"cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMDBANK", "CMDFIRMA"};
-    return buttons;
+    return WorkingArea::categoryButtons();
 }
 
 QStringList MainWindowView::shownGroups() const
 {
-    QStringList result;
-    for (const QString &g : groups()) {
-        if (g == QLatin1String("editor")) {
-            for (const QString &c : editorControls()) {
-                if (shown(c)) {
-                    result << g;
-                    break;
-                }
-            }
-        } else if (shown(g)) {
-            result << g;
-        }
-    }
-    return result;
+    return WorkingArea::shownGroups(m_window);
 }
 
 QString MainWindowView::workingAreaFault() const
 {
-    const QStringList on = shownGroups();
-    if (on.size() > 1)
-        return QStringLiteral("several groups shown: ") + on.join(", ");
-    if (on.contains("editor")) {
-        QStringList hidden;
-        for (const QString &c : editorControls()) {
-            if (!shown(c))
-                hidden << c;
-        }
-        if (!hidden.isEmpty())
-            return QStringLiteral("product editor shown in part; hidden: ") + hidden.join(", ");
-    }
-    return QString();
+    return WorkingArea::fault(m_window);
 }
 
 QStringList MainWindowView::frame() const
@@ -131,7 +106,7 @@ QStringList MainWindowView::selections() const
 {
     QStringList state;
     for (const QString &g : groups()) {
-        if (g == QLatin1String("editor"))
+        if (g == WorkingArea::editor().name)
             continue;
         QListWidget *l = list(g);
         const QList<QListWidgetItem *> selected = l->selectedItems();

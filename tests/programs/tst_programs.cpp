@@ -1,5 +1,6 @@
 // What every program of the game shares, tried on each program in turn.
 #include "programs.h"
+#include "workingarea.h"
 
 #include "gamerun.h"
 #include "player.h"
@@ -101,14 +102,12 @@ private slots:
     void categoryButtonsShowTheirOwnList()
     {
         Form &main = startProgram();
-        const QList<std::pair<QString, QString>> buttons = {
-            {"cmdsklep", "LISTMENUSKLEP"}, {"CMDSZKOLA", "LIMENUSZKOŁA"}, {"CMDREKLAMA", "LISTMENUREKLAMA"},
-            {"CMDBANK", "LISTMENUBANK"},   {"CMDFIRMA", "LISTMENUFIRMA"},
-        };
         const QStringList fixed = shownControls(main);
-        for (const auto &[button, list] : buttons) {
-            QVERIFY(click(widget(main, button)));
-            QCOMPARE(shownControls(main), QStringList(fixed) << list);
+        for (const WorkingArea::Group &g : WorkingArea::groups()) {
+            if (g.button.isEmpty())
+                continue;
+            QVERIFY(click(widget(main, g.button)));
+            QCOMPARE(shownControls(main), QStringList(fixed) << g.controls);
         }
     }
 

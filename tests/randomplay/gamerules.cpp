@@ -2,6 +2,7 @@
 
 #include "productname.h"
 #include "randomplayer.h"
+#include "workingarea.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -11,12 +12,6 @@ namespace fabro::test {
 
 namespace {
 
-const QStringList SubMenus = {"LISTMENUSKLEP", "LIMENUSZKOŁA", "LISTMENUREKLAMA", "LISTMENUBANK", "LISTMENUFIRMA"};
-const QStringList OtherLists = {"LISTMAGAZYN1", "LISTMENUZAM"};
-const QStringList Editor = {"COMPRODUKT", "COMKOLOR", "COMSTYL", "CMDDODAJ", "COMJEANS", "COMDODATKI", "LBLKOSZTS",
-                            "LBLDODATKIC", "LBLJEANSC", "LBLPROC", "LBLKOLORC", "LBLSTYLC", "LBLNAZWA", "LBLNAZWAC"};
-const QStringList EditorBoxes = {"COMPRODUKT", "COMKOLOR", "COMSTYL", "COMDODATKI", "COMJEANS"};
-const QString EditorGroup = QStringLiteral("product editor");
 const QString MessageScreen = QStringLiteral("message box");
 
 // Captions that handlers set, per window; every other label and button keeps
@@ -113,7 +108,7 @@ void GameRules::watch()
 {
     if (!m_main.has(QStringLiteral("LBLNAZWA")))
         return;
-    for (const QString &box : EditorBoxes)
+    for (const QString &box : WorkingArea::editorBoxes())
         connect(find<ComboBox>(m_main, box), &ComboBox::Click, this, [this] { m_nameRecomposed = true; });
     auto *companyMenu = find<ListBox>(m_main, QStringLiteral("LISTMENUFIRMA"));
     connect(companyMenu, &ListBox::Click, this, [this, companyMenu] {
@@ -159,37 +154,14 @@ std::optional<RuleBreak> GameRules::checkWindows() const
 
 QStringList GameRules::shownGroups() const
 {
-    Form &main = m_main;
-    QStringList groups;
-    for (const QString &list : SubMenus + OtherLists) {
-        if (QWidget *w = find(main, list); w && !w->isHidden())
-            groups.append(list);
-    }
-    for (const QString &c : Editor) {
-        if (QWidget *w = find(main, c); w && !w->isHidden()) {
-            groups.append(EditorGroup);
-            break;
-        }
-    }
-    return groups;
+    return WorkingArea::shownGroups(m_main.window());
 }
 
 std::optional<RuleBreak> GameRules::checkMainWindow()
 {
     Form &main = m_main;
-    const QStringList groups = shownGroups();
-    if (groups.size() > 1)
-        return broken("one group in the working area", QStringLiteral("shown together: %1").arg(quoted(groups)));
-    if (groups.contains(EditorGroup)) {
-        QStringList hidden;
-        for (const QString &c : Editor) {
-            if (QWidget *w = find(main, c); w && w->isHidden())
-                hidden.append(c);
-        }
-        if (!hidden.isEmpty())
-            return broken("one group in the working area",
-                          QStringLiteral("product editor shown without %1").arg(quoted(hidden)));
-    }
+    if (const QString fault = WorkingArea::fault(main.window()); !fault.isEmpty())
+        return broken("one group in the working area", fault);
 
     if (main.has(QStringLiteral("LBLNAZWAFIRMY"))) {
         const bool label = !find(main, QStringLiteral("LBLNAZWAFIRMY"))->isHidden();
@@ -202,7 +174,7 @@ std::optional<RuleBreak> GameRules::checkMainWindow()
     if (main.has(QStringLiteral("LBLNAZWA"))) {
         const QString shown = find<Label>(main, QStringLiteral("LBLNAZWA"))->text();
         QStringList choices;
-        for (const QString &box : EditorBoxes)
+        for (const QString &box : WorkingArea::editorBoxes())
             choices.append(find<ComboBox>(main, box)->text());
         const QString expected = m_nameRecomposed ? composeProductName(choices) : m_productName;
         const bool recomposed = m_nameRecomposed;
@@ -310,11 +282,10 @@ QStringList GameRules::screens() const
     // The main window with nothing in its working area is where a program
     // starts; only some builds can come back to it.
     QStringList all;
-    for (const QString &list : SubMenus + OtherLists) {
-        if (m_main.has(list))
-            all.append(m_main.name() + QLatin1Char(' ') + list);
+    for (const WorkingArea::Group &g : WorkingArea::groups()) {
+        if (&g == &WorkingArea::editor() || m_main.has(g.name))
+            all.append(m_main.name() + QLatin1Char(' ') + g.name);
     }
-    all.append(m_main.name() + QLatin1Char(' ') + EditorGroup);
     for (Form *f : m_program.forms()) {
         if (f != &m_main)
             all.append(f->name());
