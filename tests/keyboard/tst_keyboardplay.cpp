@@ -5,6 +5,7 @@
 // player looking at the same screen, the one the row expects.
 #include "player.h"
 #include "playerinput.h"
+#include "playerstep.h"
 #include "programs.h"
 #include "workingarea.h"
 
@@ -23,9 +24,10 @@ enum class Hands { Mouse, Keyboard };
 // One step: "press:BUTTON", "arrows:LIST=ITEM" or "jump:LIST=ITEM".
 [[nodiscard]] bool play(Program &program, const QString &step, Hands hands)
 {
-    const QString verb = step.section(':', 0, 0);
-    const QString target = step.section(':', 1).section('=', 0, 0);
-    const QString item = step.section('=', 1);
+    const std::optional<PlayerStep> parsed = PlayerStep::parse(step);
+    if (!parsed)
+        return false;
+    const auto &[verb, target, item] = *parsed;
     QWidget *control = shownControl(program, target);
     if (!control) {
         qWarning("%s is not on screen", qPrintable(target));

@@ -17,8 +17,32 @@ QString keyName(int key)
     return QKeySequence(key).toString();
 }
 
-// Fields are separated by tabs; a tab, a line break or a backslash in a
-// text is written as an escape.
+// What each kind of action is called in a file of actions.
+const std::pair<PlayerAction::Kind, QLatin1StringView> KindWords[] = {
+    {PlayerAction::Kind::Click, QLatin1StringView("click")},
+    {PlayerAction::Kind::PickItem, QLatin1StringView("pick")},
+    {PlayerAction::Kind::DoubleClickItem, QLatin1StringView("double-click-item")},
+    {PlayerAction::Kind::ListKey, QLatin1StringView("list-key")},
+    {PlayerAction::Kind::ChooseEntry, QLatin1StringView("choose")},
+    {PlayerAction::Kind::ComboKey, QLatin1StringView("combo-key")},
+    {PlayerAction::Kind::Type, QLatin1StringView("type")},
+    {PlayerAction::Kind::TextKey, QLatin1StringView("text-key")},
+    {PlayerAction::Kind::DoubleClick, QLatin1StringView("double-click")},
+    {PlayerAction::Kind::Menu, QLatin1StringView("menu")},
+    {PlayerAction::Kind::Close, QLatin1StringView("close")},
+    {PlayerAction::Kind::Dismiss, QLatin1StringView("dismiss")},
+};
+// Type with `over`: what the box holds is replaced.
+const QLatin1StringView TypeOver("type-over");
+
+bool isKey(PlayerAction::Kind kind)
+{
+    using K = PlayerAction::Kind;
+    return kind == K::ListKey || kind == K::ComboKey || kind == K::TextKey;
+}
+
+// One action a line: a line break or a backslash in a typed text is
+// written as an escape.
 QByteArray escaped(const QString &text)
 {
     QByteArray out;
@@ -53,21 +77,66 @@ QString unescaped(const QByteArray &field)
 
 } // namespace
 
+PlayerStep PlayerAction::toStep() const
+{
+    PlayerStep step;
+    for (const auto &[k, word] : KindWords) {
+        if (k == kind)
+            step.verb = kind == Kind::Type && over ? TypeOver : word;
+    }
+    // A message box belongs to no window; Dismiss keeps how it is answered
+    // in `window`.
+    step.target = kind == Kind::Dismiss || kind == Kind::Close ? window : window + QLatin1Char('/') + control;
+    step.value = isKey(kind) ? QKeySequence(key).toString(QKeySequence::PortableText) : text;
+    return step;
+}
+
+std::optional<PlayerAction> PlayerAction::fromStep(const PlayerStep &step)
+{
+    PlayerAction a;
+    bool known = false;
+    for (const auto &[k, word] : KindWords) {
+        if (step.verb == word || (k == Kind::Type && step.verb == TypeOver)) {
+            a.kind = k;
+            a.over = step.verb == TypeOver;
+            known = true;
+        }
+    }
+    if (!known)
+        return std::nullopt;
+    if (a.kind == Kind::Dismiss || a.kind == Kind::Close) {
+        a.window = step.target;
+    } else {
+        const qsizetype slash = step.target.indexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return std::nullopt;
+        a.window = step.target.left(slash);
+        a.control = step.target.mid(slash + 1);
+    }
+    if (isKey(a.kind)) {
+        const QKeySequence keys = QKeySequence::fromString(step.value, QKeySequence::PortableText);
+        if (keys.count() != 1)
+            return std::nullopt;
+        a.key = keys[0].toCombined();
+    } else {
+        a.text = step.value;
+    }
+    return a;
+}
+
 QByteArray PlayerAction::toLine() const
 {
-    return QByteArray::number(int(kind)) + '\t' + escaped(window) + '\t' + escaped(control) + '\t' + escaped(text)
-           + '\t' + QByteArray::number(key) + '\t' + (over ? '1' : '0') + '\n';
+    return escaped(toStep().toString()) + '\n';
 }
 
 std::optional<PlayerAction> PlayerAction::fromLine(const QByteArray &line)
 {
-    const QList<QByteArray> f = line.trimmed().split('\t');
-    bool kindOk = false, keyOk = false;
-    const int kind = f.value(0).toInt(&kindOk);
-    if (f.size() != 6 || !kindOk || kind < int(Kind::Click) || kind > int(Kind::Dismiss))
-        return std::nullopt;
-    PlayerAction a{Kind(kind), unescaped(f[1]), unescaped(f[2]), unescaped(f[3]), f[4].toInt(&keyOk), f[5] == "1"};
-    return keyOk ? std::optional(a) : std::nullopt;
+    // Only the line break goes: a typed text may end in spaces.
+    QByteArray text = line;
+    if (text.endsWith('\n'))
+        text.chop(1);
+    const std::optional<PlayerStep> step = PlayerStep::parse(unescaped(text));
+    return step ? fromStep(*step) : std::nullopt;
 }
 
 QString PlayerAction::describe() const

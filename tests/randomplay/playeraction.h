@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playerstep.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -33,11 +35,19 @@ struct PlayerAction {
     int key = 0;     // Qt::Key of a keyboard action
     bool over = false; // Type: select what the box holds first, so the text replaces it
 
+    bool operator==(const PlayerAction &) const = default;
+
     // One line a developer can read and redo by hand.
     QString describe() const;
 
-    // One line of a file of actions, and back; nullopt for a line that is
-    // not one.
+    // The action as a step, "kind:window/control=text" with the kind by its
+    // word ("pick", "type-over", "list-key"), a key by its name, and back;
+    // nullopt for a step that is not an action.
+    PlayerStep toStep() const;
+    static std::optional<PlayerAction> fromStep(const PlayerStep &step);
+
+    // One line of a file of actions (the step, a line break or a backslash
+    // in it escaped), and back; nullopt for a line that is not one.
     QByteArray toLine() const;
     static std::optional<PlayerAction> fromLine(const QByteArray &line);
 };

@@ -77,6 +77,8 @@ QString numbered(const std::vector<PlayerAction> &actions)
 
 } // namespace
 
+Q_DECLARE_METATYPE(fabro::test::PlayerAction)
+
 class RandomPlayTest : public QObject {
     Q_OBJECT
 
@@ -156,6 +158,68 @@ private slots:
                                                                .arg(s)
                                                                .arg(entries.value(s))
                                                                .arg(count)));
+    }
+
+    // A file of actions names each kind by its word and each key by its
+    // name, one action a line, and reads back as it was written.
+    void actionLines_data()
+    {
+        using K = PlayerAction::Kind;
+        QTest::addColumn<PlayerAction>("action");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("click") << PlayerAction{K::Click, "Form1", "CMDFIRMA"} << QByteArray("click:Form1/CMDFIRMA\n");
+        QTest::newRow("pick") << PlayerAction{K::PickItem, "Form1", "LISTMENUFIRMA", "2. MAGAZYN"}
+                              << QByteArray("pick:Form1/LISTMENUFIRMA=2. MAGAZYN\n");
+        QTest::newRow("double-click an item")
+            << PlayerAction{K::DoubleClickItem, "Form2", "Dir1", "[..]"} << QByteArray("double-click-item:Form2/Dir1=[..]\n");
+        QTest::newRow("list key") << PlayerAction{K::ListKey, "Form2", "File1", {}, Qt::Key_PageDown}
+                                  << QByteArray("list-key:Form2/File1=PgDown\n");
+        QTest::newRow("choose") << PlayerAction{K::ChooseEntry, "Form1", "COMKOLOR", "ŻÓŁTY"}
+                                << QByteArray("choose:Form1/COMKOLOR=ŻÓŁTY\n");
+        QTest::newRow("combo key") << PlayerAction{K::ComboKey, "Form1", "COMSTYL", {}, Qt::Key_Up}
+                                   << QByteArray("combo-key:Form1/COMSTYL=Up\n");
+        QTest::newRow("type, spaces kept") << PlayerAction{K::Type, "Form1", "TXTNAZWAFIRMY", " a=b:c "}
+                                           << QByteArray("type:Form1/TXTNAZWAFIRMY= a=b:c \n");
+        QTest::newRow("type over, line break and backslash")
+            << PlayerAction{K::Type, "Form1", "TXTNAZWAFIRMY", "a\nb\\c\td", 0, true}
+            << QByteArray("type-over:Form1/TXTNAZWAFIRMY=a\\nb\\\\c\\td\n");
+        QTest::newRow("type nothing") << PlayerAction{K::Type, "Form1", "TXTNAZWAFIRMY"}
+                                      << QByteArray("type:Form1/TXTNAZWAFIRMY\n");
+        QTest::newRow("text key") << PlayerAction{K::TextKey, "frmzamowienie", "txtilejest", {}, Qt::Key_Return}
+                                  << QByteArray("text-key:frmzamowienie/txtilejest=Return\n");
+        QTest::newRow("double-click") << PlayerAction{K::DoubleClick, "Form1", "TXTNAZWAFIRMY"}
+                                      << QByteArray("double-click:Form1/TXTNAZWAFIRMY\n");
+        QTest::newRow("menu") << PlayerAction{K::Menu, "Form1", "mnladuj"} << QByteArray("menu:Form1/mnladuj\n");
+        QTest::newRow("close") << PlayerAction{K::Close, "Form2"} << QByteArray("close:Form2\n");
+        QTest::newRow("dismiss") << PlayerAction{K::Dismiss, "escape"} << QByteArray("dismiss:escape\n");
+    }
+
+    void actionLines()
+    {
+        QFETCH(PlayerAction, action);
+        QFETCH(QByteArray, line);
+        QCOMPARE(action.toLine(), line);
+        const std::optional<PlayerAction> read = PlayerAction::fromLine(line);
+        QVERIFY(read);
+        QVERIFY2(*read == action, qPrintable(read->describe()));
+    }
+
+    void linesThatAreNoAction_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("empty") << QByteArray("\n");
+        QTest::newRow("no verb") << QByteArray("Form1/CMDFIRMA\n");
+        QTest::newRow("unknown verb") << QByteArray("press:Form1/CMDFIRMA\n");
+        QTest::newRow("kind by number") << QByteArray("0\tForm1\tCMDFIRMA\t\t0\t0\n");
+        QTest::newRow("no window") << QByteArray("click:CMDFIRMA\n");
+        QTest::newRow("no key") << QByteArray("list-key:Form2/File1\n");
+        QTest::newRow("two keys") << QByteArray("list-key:Form2/File1=Up, Down\n");
+    }
+
+    void linesThatAreNoAction()
+    {
+        QFETCH(QByteArray, line);
+        QVERIFY(!PlayerAction::fromLine(line));
     }
 
     void replay()

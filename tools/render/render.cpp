@@ -11,6 +11,7 @@
 #include "game.h"
 #include "player.h"
 #include "playerinput.h"
+#include "playerstep.h"
 #include "programs.h"
 
 #include <QApplication>
@@ -26,10 +27,10 @@ namespace {
 
 bool act(Program &program, const QString &action)
 {
-    const QString verb = action.section(':', 0, 0);
-    const QString rest = action.section(':', 1);
-    const QString target = rest.section('=', 0, 0);
-    const QString value = rest.section('=', 1);
+    const std::optional<PlayerStep> step = PlayerStep::parse(action);
+    if (!step)
+        return false;
+    const auto &[verb, target, value] = *step;
     if (verb == "shot") {
         Form *f = program.form(target);
         if (!f || !f->isLoaded())
