@@ -1,6 +1,7 @@
 // How long the file list takes to fill with a folder of 1,000, 10,000 and
 // 100,000 files: reading the folder alone, the move of the list there (read
-// and fill), the same up to the first paint of the list on screen, and the
+// and fill, a large folder read on a worker thread and put in the list in
+// parts), the same up to the first paint of the list on screen, and the
 // move away from it to an empty folder. Median of several runs, on the
 // offscreen platform unless another one is asked for.
 #include "drives.h"
@@ -69,6 +70,9 @@ int main(int argc, char **argv)
 
             t.restart();
             list.setPath(dir.path());
+            // A large folder is read on a worker and comes to the list in parts.
+            while (list.isReading())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             fill.push_back(t.nsecsElapsed() / 1e6);
             list.repaint();
             QCoreApplication::processEvents();
@@ -78,6 +82,8 @@ int main(int argc, char **argv)
 
             t.restart();
             list.setPath(empty.path());
+            while (list.isReading())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             list.repaint();
             QCoreApplication::processEvents();
             left.push_back(t.nsecsElapsed() / 1e6);

@@ -45,9 +45,18 @@ void Form2::bindHandlers()
     onClick("File1", &Form2::File1_Click);
     onClick(game::FileOperation, &Form2::Lblplikoperacja_Click);
     // A drive or folder that could not be read, told to the player.
-    const auto warn = [this](const QString &message) { showMessage(message, QMessageBox::Warning); };
-    connect(&dirList("Dir1"), &DirList::problem, this, warn);
+    const auto warn = [this](const QString &message, const QString &details) {
+        showMessage(message, QMessageBox::Warning, details);
+    };
+    DriveList &drives = driveList("Drive1");
+    DirList &folders = dirList("Dir1");
+    connect(&drives, &DriveList::problem, this, warn);
+    connect(&folders, &DirList::problem, this, warn);
     connect(&fileList("File1"), &FileList::problem, this, warn);
+    // Both lists know the same drives, and the drive shown is the one that
+    // holds the folder shown, wherever the player went.
+    folders.setDriveSource([&drives] { return drives.source()(); });
+    connect(&folders, &DirList::Change, &drives, [&drives, &folders] { drives.showDriveOf(folders.path()); });
 }
 
 void Form2::Form_Load()

@@ -1,124 +1,156 @@
 #include "dirlist.h"
 
-#include "drives.h"
+#include "dirlistdelegate.h"
+#include "dirlistreader.h"
 
 #include <QDir>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QSet>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace fabro {
 
 namespace {
 
-constexpr int PathRole = Qt::UserRole;
-constexpr int NameRole = Qt::UserRole + 1;
-constexpr int IndentPerLevel = 10;
-
-// A folder icon moved right by its depth: the view puts the name after the
-// icon, so the name is indented with it.
-QIcon indented(const QIcon &icon, int depth, int size)
+bool isUnder(const QString &path, const QString &root)
 {
-    QPixmap pm(depth * IndentPerLevel + size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    icon.paint(&p, depth * IndentPerLevel, 0, size, size);
-    return QIcon(pm);
+    return path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
+}
+
+// The root of the drive that holds path; the system's root for a path on no
+// drive the list knows.
+QString rootFor(const QString &path, const QList<Drive> &drives)
+{
+    const QString root = driveOf(path, drives);
+    return root.isEmpty() ? QDir::rootPath() : QDir::cleanPath(root);
 }
 
 } // namespace
 
 DirList::DirList(QWidget *parent)
     : QListWidget(parent)
+    , m_source(&availableDrives)
+    , m_reader(new FolderReader(FolderScan::Keep::Folders, this))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideRight);
+    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    setIconSize(QSize(size, size));
+    setItemDelegate(new DirListDelegate(this));
+    connect(m_reader, &FolderReader::arrived, this, &DirList::addSubfolders);
+    connect(m_reader, &FolderReader::failed, this, [this](const QString &why) {
+        emit problem(why, QStringLiteral("Folder: %1").arg(shownPath(m_path)));
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, &DirList::openItem);
     // No Change for the start: the list simply is at the current folder, or
     // the nearest one above it that can be read.
-    const QString start = nearestReadableFolder(QDir::currentPath());
-    fill(start, readFolder(start));
-    connect(this, &QListWidget::itemDoubleClicked, this, &DirList::openItem);
+    const QString start = nearestReadableFolder(currentFolder());
+    if (m_reader->open(start)) {
+        showChain(rootFor(start, m_source()), start);
+        m_reader->read();
+    }
+}
+
+DirList::~DirList() = default;
+
+void DirList::setDriveSource(DriveSource source)
+{
+    m_source = std::move(source);
+}
+
+bool DirList::isReading() const
+{
+    return m_reader->isReading();
 }
 
 bool DirList::setPath(const QString &path)
 {
     const QString clean = absoluteFolder(path);
-    const FolderListing listing = readFolder(clean);
-    if (!listing.readable) {
-        report(listing.problem);
+    const QList<Drive> drives = m_source();
+    const QString root = rootFor(clean, drives);
+    // The drive shown went away while the list showed it: its folder may
+    // still be there, empty, but it is no longer that drive.
+    const bool gone = root != m_root && isUnder(clean, m_root)
+                      && std::none_of(drives.cbegin(), drives.cend(),
+                                      [this](const Drive &d) { return QDir::cleanPath(d.root) == m_root; });
+    if (gone) {
+        report(mediumGoneText(m_root), clean);
         return false;
     }
-    const bool changed = clean != m_path;
-    fill(clean, listing);
-    if (changed)
-        emit Change();
+    if (!m_reader->open(clean)) {
+        report(m_reader->problem(), clean);
+        return false;
+    }
+    showChain(root, clean);
+    m_reader->read();
+    emit Change();
     return true;
 }
 
 QString DirList::itemPath(int row) const
 {
-    const QListWidgetItem *it = item(row);
-    return it ? it->data(PathRole).toString() : QString();
+    if (row < 0 || row >= count())
+        return {};
+    if (row >= m_chainRows)
+        return (m_path.endsWith('/') ? m_path : m_path + '/') + m_subfolders[row - m_chainRows];
+    QString p = m_root;
+    for (int level = 0; level < row; ++level)
+        p += (p.endsWith('/') ? QString() : QStringLiteral("/")) + m_chain[level];
+    return p;
 }
 
-void DirList::fill(const QString &path, const FolderListing &listing)
+void DirList::showChain(const QString &root, const QString &path)
 {
+    m_root = root;
     m_path = path;
+    const QString below = path.mid(m_root.size());
+    m_chain = below.split('/', Qt::SkipEmptyParts);
+    m_subfolders.clear();
+    m_chainRows = int(m_chain.size()) + 1;
+    QStringList shown;
+    shown.reserve(m_chainRows);
+    shown.append(shownPath(m_root));
+    for (const QString &name : std::as_const(m_chain))
+        shown.append(shownName(name));
     setUpdatesEnabled(false);
     clear();
-    QStringList chain;
-    for (QDir d(path);;) {
-        chain.prepend(d.absolutePath());
-        if (d.isRoot() || !d.cdUp())
-            break;
-    }
-    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const int depth = int(chain.size());
-    setIconSize(QSize(depth * IndentPerLevel + size, size));
-    for (int level = 0; level < depth; ++level) {
-        const QString &p = chain[level];
-        const QString name = QDir(p).isRoot() ? QDir::toNativeSeparators(p) : QDir(p).dirName();
-        auto *it = new QListWidgetItem(indented(open, level, size), name, this);
-        it->setData(PathRole, p);
-        it->setData(NameRole, name);
-    }
-    m_currentRow = count() - 1;
-    const QSet<QString> undecodable(listing.undecodableFolders.cbegin(), listing.undecodableFolders.cend());
-    const QIcon subfolder = indented(closed, depth, size);
-    const QDir here(path);
-    for (const QString &s : listing.folders) {
-        auto *it = new QListWidgetItem(subfolder, s, this);
-        if (!undecodable.contains(s))
-            it->setData(PathRole, here.absoluteFilePath(s));
-        it->setData(NameRole, s);
-    }
-    setCurrentRow(m_currentRow);
+    addItems(shown);
+    setCurrentRow(m_chainRows - 1);
     setUpdatesEnabled(true);
+    scrollToItem(currentItem());
+}
+
+void DirList::addSubfolders(const QStringList &names, bool done)
+{
+    m_subfolders.append(names);
+    if (std::none_of(names.cbegin(), names.cend(), [](const QString &n) { return n != shownName(n); })) {
+        addItems(names);
+    } else {
+        QStringList shown;
+        shown.reserve(names.size());
+        for (const QString &n : names)
+            shown.append(shownName(n));
+        addItems(shown);
+    }
+    if (done)
+        emit listed();
 }
 
 void DirList::openItem(QListWidgetItem *item)
 {
-    if (!item)
-        return;
-    const QString target = item->data(PathRole).toString();
-    if (target.isEmpty()) {
-        report(QStringLiteral("Nazwa folderu „%1” zawiera znaki zapisane w nieznanym kodowaniu, "
-                              "więc nie można go otworzyć.")
-                   .arg(item->data(NameRole).toString()));
-        return;
-    }
-    setPath(target);
+    if (item)
+        setPath(itemPath(row(item)));
 }
 
-void DirList::report(const QString &what)
+void DirList::report(const QString &what, const QString &target)
 {
     // Back on the folder shown, so that the list says where the player is.
-    setCurrentRow(m_currentRow);
-    emit problem(what + QStringLiteral("\nListy pokazują nadal folder „%1”.").arg(QDir::toNativeSeparators(m_path)));
+    setCurrentRow(currentFolderRow());
+    emit problem(what + QStringLiteral("\nListy pokazują nadal folder „%1”.").arg(shortPath(m_path)),
+                 QStringLiteral("Folder: %1\nListy pokazują: %2").arg(shownPath(target), shownPath(m_path)));
 }
 
 void DirList::keyPressEvent(QKeyEvent *event)

@@ -12,10 +12,23 @@ DriveList::DriveList(QWidget *parent)
     : QComboBox(parent)
     , m_source(&availableDrives)
 {
-    refill(driveOf(QDir::currentPath(), m_source()));
-    // The drive shown, chosen again, raises Change too: the folder list may
-    // have climbed out of that drive, and choosing it is the way back.
-    connect(this, &QComboBox::activated, this, &DriveList::Change);
+    refill(driveOf(nearestReadableFolder(currentFolder()), m_source()));
+    connect(this, &QComboBox::activated, this, &DriveList::chosen);
+}
+
+void DriveList::chosen(int index)
+{
+    // By the time the player's choice arrives, the combo box shows it: the
+    // drive shown before is the folder list's.
+    const QString root = itemData(index).toString();
+    if (root != m_shown) {
+        m_shown = root;
+        emit Change();
+        return;
+    }
+    const QList<Drive> now = m_source();
+    if (std::none_of(now.cbegin(), now.cend(), [&](const Drive &d) { return d.root == root; }))
+        emit problem(mediumGoneText(root), QStringLiteral("Napęd: %1").arg(shownPath(root)));
 }
 
 // Drawn as a field in the list's own background colour, like the folder and
@@ -61,6 +74,7 @@ void DriveList::refill(const QString &current)
     for (const Drive &d : drives)
         addItem(d.label, d.root);
     setCurrentIndex(findData(current));
+    m_shown = drive();
 }
 
 QList<Drive> DriveList::drives() const
@@ -84,16 +98,21 @@ void DriveList::setDrive(const QString &root)
     if (i < 0 || i == currentIndex())
         return;
     setCurrentIndex(i);
+    m_shown = drive();
     emit Change();
 }
 
 void DriveList::showDriveOf(const QString &path)
 {
+    // Read afresh: the folder may be on a volume mounted since the list was
+    // last opened.
+    refill(drive());
     const int i = findData(driveOf(path, drives()));
     if (i < 0)
         return;
     QSignalBlocker block(this);
     setCurrentIndex(i);
+    m_shown = drive();
 }
 
 } // namespace fabro

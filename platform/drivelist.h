@@ -6,11 +6,14 @@
 
 namespace fabro {
 
-// The drive list: starts on the drive of the current folder. Change comes
-// when the player chooses a drive, even the one shown, and when setDrive
-// moves it to another. The drives are
-// read again each time the list is opened, so that a medium put in meanwhile
-// shows up.
+// The drive list: starts on the drive that holds the current folder. Change
+// comes when the player chooses another drive than the one shown, and when
+// setDrive moves it to another; choosing the drive shown again raises
+// nothing, and tells the player when its medium was taken out meanwhile. The
+// drives are read again each time the list is opened, so that the list
+// agrees with the system: a medium put in shows up, one taken out goes (the
+// one shown stays until another is chosen, since the folder list still shows
+// it).
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
@@ -24,19 +27,26 @@ public:
     void showDriveOf(const QString &path);
     // Takes the drives from source from now on; the list keeps its drive.
     void setSource(DriveSource source);
+    const DriveSource &source() const { return m_source; }
     QList<Drive> drives() const;
     void showPopup() override;
 
 signals:
     void Change();
+    // A message for the player, in Polish, and the details: paths in full.
+    void problem(const QString &message, const QString &details);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void refill(const QString &current);
+    void chosen(int index);
 
     DriveSource m_source;
+    // The drive the lists are on; the combo box already shows the player's
+    // choice when it arrives.
+    QString m_shown;
 };
 
 } // namespace fabro

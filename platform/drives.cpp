@@ -1,8 +1,11 @@
 #include "drives.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QTextBoundaryFinder>
 #include <QUtf8StringView>
 
 #include <algorithm>
@@ -13,15 +16,30 @@
 #include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fabro {
 
 namespace {
 
-QString shown(const QString &path)
+constexpr char16_t FirstKeptByte = 0xDC80;
+constexpr char16_t LastKeptByte = 0xDCFF;
+
+// A byte kept as a code point of its own, not the second half of a pair.
+bool isKeptByte(QStringView s, qsizetype i)
 {
-    return QDir::toNativeSeparators(path);
+    const char16_t u = s[i].unicode();
+    return u >= FirstKeptByte && u <= LastKeptByte && !(i > 0 && QChar::isHighSurrogate(s[i - 1].unicode()));
+}
+
+bool hasKeptBytes(QStringView s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (isKeptByte(s, i))
+            return true;
+    }
+    return false;
 }
 
 // Case-insensitive order. Each name's case-folded form is made once, as
@@ -39,7 +57,8 @@ void sortNames(QStringList &names)
     folded.reserve(names.size());
     keys.reserve(names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
-        folded.push_back(names[i].toCaseFolded().toStdString());
+        // As shown: kept bytes sort where the player sees U+FFFD.
+        folded.push_back(shownName(names[i]).toCaseFolded().toStdString());
         const std::string &f = folded.back();
         quint64 head = 0;
         for (size_t b = 0; b < 8; ++b)
@@ -59,10 +78,13 @@ void sortNames(QStringList &names)
     names = std::move(sorted);
 }
 
-#ifndef Q_OS_WIN
 QString problemText(int error, const QString &path)
 {
-    const QString p = shown(path);
+    const QString p = shortPath(path);
+#ifdef Q_OS_WIN
+    Q_UNUSED(error);
+    return QStringLiteral("Nie można odczytać folderu „%1”.").arg(p);
+#else
     switch (error) {
     case ENOENT:
         return QStringLiteral("Folder „%1” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.").arg(p);
@@ -75,6 +97,9 @@ QString problemText(int error, const QString &path)
     case ENOMEDIUM:
         return QStringLiteral("W napędzie „%1” nie ma nośnika.").arg(p);
 #endif
+    case ENODEV:
+    case ENXIO:
+        return QStringLiteral("Nośnik z folderem „%1” został wyjęty albo odłączony.").arg(p);
     case ELOOP:
         return QStringLiteral("Folderu „%1” nie można otworzyć: dowiązania symboliczne tworzą pętlę.").arg(p);
     case ENAMETOOLONG:
@@ -84,8 +109,10 @@ QString problemText(int error, const QString &path)
     default:
         return QStringLiteral("Nie można odczytać folderu „%1” (błąd systemu nr %2).").arg(p).arg(error);
     }
+#endif
 }
 
+#ifndef Q_OS_WIN
 // A link, or an entry whose type the file system does not tell, is whatever
 // it leads to; one that leads nowhere counts as a file.
 bool isFolder(int dirFd, const dirent *entry)
@@ -97,15 +124,256 @@ bool isFolder(int dirFd, const dirent *entry)
     struct stat st;
     return fstatat(dirFd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
 }
+
+bool isOctal(const QByteArray &s, qsizetype at)
+{
+    return s[at] >= '0' && s[at] <= '3' && s[at + 1] >= '0' && s[at + 1] <= '7' && s[at + 2] >= '0'
+           && s[at + 2] <= '7';
+}
+
+// The mount table writes space, tab, newline and backslash as \ooo.
+QByteArray unescapeMountField(const QByteArray &field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && isOctal(field, i + 1)) {
+            out += char((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
 #endif
 
 } // namespace
 
+QString nameFromBytes(const QByteArray &bytes)
+{
+    // 0xED starts the UTF-8 form of a surrogate, which is no character:
+    // such names take the long way, so that they cannot be mistaken for
+    // kept bytes.
+    if (!bytes.contains('\xed') && QUtf8StringView(bytes).isValidUtf8())
+        return QString::fromUtf8(bytes);
+    QString out;
+    out.reserve(bytes.size());
+    const auto *s = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar b = s[i];
+        if (b < 0x80) {
+            out += QChar(b);
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t cp = 0;
+        char32_t least = 0;
+        if ((b & 0xE0) == 0xC0) {
+            length = 2, cp = b & 0x1F, least = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            length = 3, cp = b & 0x0F, least = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            length = 4, cp = b & 0x07, least = 0x10000;
+        }
+        bool good = length > 0 && i + length <= n;
+        for (int k = 1; good && k < length; ++k) {
+            good = (s[i + k] & 0xC0) == 0x80;
+            cp = cp << 6 | (s[i + k] & 0x3F);
+        }
+        good = good && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (!good) {
+            out += QChar(char16_t(0xDC00 + b));
+            ++i;
+        } else if (QChar::requiresSurrogates(cp)) {
+            out += QChar(QChar::highSurrogate(cp));
+            out += QChar(QChar::lowSurrogate(cp));
+            i += length;
+        } else {
+            out += QChar(char16_t(cp));
+            i += length;
+        }
+    }
+    return out;
+}
+
+QByteArray bytesOfName(const QString &name)
+{
+    if (!hasKeptBytes(name))
+        return name.toUtf8();
+    QByteArray out;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (!isKeptByte(name, i))
+            continue;
+        out += QStringView(name).mid(run, i - run).toUtf8();
+        out += char(name[i].unicode() - 0xDC00);
+        run = i + 1;
+    }
+    out += QStringView(name).mid(run).toUtf8();
+    return out;
+}
+
+QString shownName(const QString &name)
+{
+    if (!hasKeptBytes(name))
+        return name;
+    QString shown = name;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (isKeptByte(name, i))
+            shown[i] = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(shownName(path));
+}
+
+QString shortPath(const QString &path, int maxChars)
+{
+    const QString full = shownPath(path);
+    // Where each character as a reader sees it begins.
+    QList<qsizetype> starts;
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, full);
+    for (qsizetype at = 0; at >= 0 && at < full.size(); at = f.toNextBoundary())
+        starts.append(at);
+    if (starts.size() <= maxChars)
+        return full;
+    // The end names the folder itself: it keeps the larger part.
+    const qsizetype head = (maxChars - 1) * 2 / 5;
+    const qsizetype tail = maxChars - 1 - head;
+    return full.left(starts[head]) + QChar(0x2026) + full.mid(starts[starts.size() - tail]);
+}
+
+QString absoluteFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return QDir::rootPath();
+    if (QDir::isRelativePath(path))
+        return QDir::cleanPath(currentFolder() + '/' + path);
+    return QDir::cleanPath(path);
+}
+
+QString folderAbove(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return path;
+    const QString above = path.left(slash);
+    // "/" and "c:/" are roots, with their slash.
+    if (above.isEmpty() || above.endsWith(':'))
+        return slash + 1 == path.size() ? path : above + '/';
+    return above;
+}
+
+QString mediumGoneText(const QString &root)
+{
+    return QStringLiteral("Nośnik z napędu „%1” został wyjęty albo odłączony.").arg(shortPath(root));
+}
+
+QString nearestReadableFolder(const QString &path)
+{
+    for (QString p = absoluteFolder(path);;) {
+        if (FolderScan(p, FolderScan::Keep::Folders).ok())
+            return p;
+        const QString above = folderAbove(p);
+        if (above == p)
+            return QDir::rootPath();
+        p = above;
+    }
+}
+
+QString driveOf(const QString &path, const QList<Drive> &drives)
+{
 #ifdef Q_OS_WIN
-static bool opens(const QString &path)
+    constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    QString best;
+    const QString p = QDir::cleanPath(path);
+    for (const Drive &d : drives) {
+        const QString r = QDir::cleanPath(d.root);
+        const bool under = p.compare(r, cs) == 0 || p.startsWith(r.endsWith('/') ? r : r + '/', cs);
+        if (under && r.size() > best.size())
+            best = d.root;
+    }
+    return best;
+}
+
+QStringList FolderScan::takeFolders()
+{
+    sortNames(m_folders);
+    return std::exchange(m_folders, {});
+}
+
+QStringList FolderScan::takeFiles()
+{
+    sortNames(m_files);
+    return std::exchange(m_files, {});
+}
+
+FolderListing readFolder(const QString &path)
+{
+    FolderScan scan(path, FolderScan::Keep::Both);
+    while (!scan.readSome(4096)) {
+    }
+    FolderListing listing;
+    listing.readable = scan.ok();
+    listing.problem = scan.problem();
+    if (listing.readable) {
+        listing.folders = scan.takeFolders();
+        listing.files = scan.takeFiles();
+    }
+    return listing;
+}
+
+#ifdef Q_OS_WIN
+struct FolderScan::Handle {
+    QDirIterator it;
+};
+
+FolderScan::FolderScan(const QString &path, Keep keep)
+    : m_path(path)
+    , m_keep(keep)
 {
     const QFileInfo info(path);
-    return info.isDir() && info.isReadable();
+    if (!info.exists())
+        m_problem = problemText(0, path);
+    else if (!info.isDir())
+        m_problem = QStringLiteral("„%1” nie jest folderem.").arg(shortPath(path));
+    else if (!info.isReadable())
+        m_problem = QStringLiteral("Brak dostępu do folderu „%1”.").arg(shortPath(path));
+    else
+        m_handle.reset(new Handle{QDirIterator(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                         | QDir::System)});
+}
+
+FolderScan::~FolderScan() = default;
+
+bool FolderScan::readSome(int count)
+{
+    if (!m_handle)
+        return true;
+    for (int i = 0; i < count; ++i) {
+        if (!m_handle->it.hasNext()) {
+            m_handle.reset();
+            return true;
+        }
+        m_handle->it.next();
+        const QFileInfo info = m_handle->it.fileInfo();
+        if (info.isDir()) {
+            if (m_keep != Keep::Files)
+                m_folders.append(info.fileName());
+        } else if (m_keep != Keep::Folders) {
+            m_files.append(info.fileName());
+        }
+    }
+    return false;
 }
 
 QList<Drive> availableDrives()
@@ -118,153 +386,153 @@ QList<Drive> availableDrives()
     return drives;
 }
 
-FolderListing readFolder(const QString &path)
+QString currentFolder()
 {
-    FolderListing listing;
+    return QDir::currentPath();
+}
+
+bool isFolderPath(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
+
+bool existsPath(const QString &path)
+{
     const QFileInfo info(path);
-    if (!info.exists()) {
-        listing.problem = QStringLiteral("Folder „%1” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.")
-                              .arg(shown(path));
-        return listing;
-    }
-    if (!info.isDir()) {
-        listing.problem = QStringLiteral("„%1” nie jest folderem.").arg(shown(path));
-        return listing;
-    }
-    if (!info.isReadable()) {
-        listing.problem = QStringLiteral("Brak dostępu do folderu „%1”.").arg(shown(path));
-        return listing;
-    }
-    const QDir dir(path);
-    listing.readable = true;
-    listing.folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
-    listing.files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    sortNames(listing.folders);
-    sortNames(listing.files);
-    return listing;
+    return info.exists() || info.isSymLink();
 }
 #else
-static bool opens(const QString &path)
+struct FolderScan::Handle {
+    DIR *dir = nullptr;
+    ~Handle()
+    {
+        if (dir)
+            closedir(dir);
+    }
+};
+
+FolderScan::FolderScan(const QString &path, Keep keep)
+    : m_path(path)
+    , m_keep(keep)
+    , m_handle(new Handle)
 {
-    DIR *dir = opendir(QFile::encodeName(path).constData());
-    if (dir)
-        closedir(dir);
-    return dir != nullptr;
+    m_handle->dir = opendir(bytesOfName(path).constData());
+    if (!m_handle->dir) {
+        m_problem = problemText(errno, path);
+        m_handle.reset();
+    }
+}
+
+FolderScan::~FolderScan() = default;
+
+bool FolderScan::readSome(int count)
+{
+    if (!m_handle)
+        return true;
+    DIR *dir = m_handle->dir;
+    const int fd = dirfd(dir);
+    for (int i = 0; i < count; ++i) {
+        errno = 0;
+        const dirent *entry = readdir(dir);
+        if (!entry) {
+            if (errno != 0) {
+                m_problem = problemText(errno, m_path);
+                m_folders.clear();
+                m_files.clear();
+            }
+            m_handle.reset();
+            return true;
+        }
+        const char *n = entry->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
+            continue;
+        // The type is asked only where the name is kept.
+        if (m_keep == Keep::Both) {
+            (isFolder(fd, entry) ? m_folders : m_files).append(nameFromBytes(QByteArray(n)));
+        } else if (isFolder(fd, entry) == (m_keep == Keep::Folders)) {
+            (m_keep == Keep::Folders ? m_folders : m_files).append(nameFromBytes(QByteArray(n)));
+        }
+    }
+    return false;
 }
 
 QList<Drive> availableDrives()
 {
     // Memory, kernel and container file systems hold no files of the player.
-    static const QStringList pseudo = {
+    static const QByteArrayList pseudo = {
         "autofs", "binfmt_misc", "bpf", "cgroup", "cgroup2", "configfs", "debugfs", "devpts", "devtmpfs",
         "efivarfs", "fusectl", "fuse.gvfsd-fuse", "fuse.portal", "hugetlbfs", "mqueue", "nsfs", "proc", "pstore",
         "ramfs", "rpc_pipefs", "securityfs", "selinuxfs", "sysfs", "tmpfs", "tracefs", "overlay",
     };
     // Network shares name a server, not a device.
-    static const QStringList network = {"nfs", "nfs4", "cifs", "smb3", "fuse.sshfs", "9p"};
+    static const QByteArrayList network = {"nfs", "nfs4", "cifs", "smb3", "fuse.sshfs", "9p"};
 
     QList<Drive> drives;
     drives.append({QStringLiteral("/"), QStringLiteral("/")});
-    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
-        const QString root = v.rootPath();
-        if (!v.isValid() || !v.isReady() || root == QLatin1String("/"))
+    // The table itself, not QStorageInfo: every byte of a mount point's name
+    // is kept, whatever it is.
+    QFile table(QStringLiteral("/proc/self/mounts"));
+    if (!table.open(QIODevice::ReadOnly))
+        return drives;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QByteArrayList f = line.split(' ');
+        if (f.size() < 3)
             continue;
-        const QString type = QString::fromLatin1(v.fileSystemType());
-        if (pseudo.contains(type))
+        const QByteArray device = unescapeMountField(f[0]);
+        const QByteArray where = unescapeMountField(f[1]);
+        const QByteArray &type = f[2];
+        if (where == "/" || !where.startsWith('/'))
             continue;
-        if (!v.device().startsWith('/') && !network.contains(type))
+        // Desktops mount removable media there; a memory file system there
+        // stands for one.
+        const bool media = where.startsWith("/media/") || where.startsWith("/run/media/");
+        if (pseudo.contains(type) && !(media && (type == "tmpfs" || type == "ramfs")))
+            continue;
+        if (!device.startsWith('/') && !network.contains(type) && !media)
             continue;
         // Snap packages are mounted images, not volumes of the player.
-        if (type == QLatin1String("squashfs") && root.startsWith(QLatin1String("/snap/")))
+        if (type == "squashfs" && where.startsWith("/snap/"))
             continue;
         // A single file bound into place (containers do this) is no volume.
-        if (!QFileInfo(root).isDir())
+        struct stat st;
+        if (stat(where.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
             continue;
-        if (std::any_of(drives.cbegin(), drives.cend(), [&](const Drive &d) { return d.root == root; }))
-            continue;
-        const QString name = v.displayName();
-        drives.append({root, name == root ? root : root + QStringLiteral(" [") + name + ']'});
+        const QString root = nameFromBytes(where);
+        QString label = shownName(root);
+        if (root == label) {
+            const QString name = QStorageInfo(root).name();
+            if (!name.isEmpty() && name != root)
+                label += QStringLiteral(" [") + name + ']';
+        }
+        // A later mount on the same folder hides the earlier one.
+        drives.removeIf([&](const Drive &d) { return d.root == root; });
+        drives.append({root, label});
     }
     return drives;
 }
 
-FolderListing readFolder(const QString &path)
+QString currentFolder()
 {
-    FolderListing listing;
-    DIR *dir = opendir(QFile::encodeName(path).constData());
-    if (!dir) {
-        listing.problem = problemText(errno, path);
-        return listing;
+    QByteArray buffer(4096, Qt::Uninitialized);
+    while (!getcwd(buffer.data(), size_t(buffer.size()))) {
+        if (errno != ERANGE)
+            return QDir::rootPath();
+        buffer.resize(buffer.size() * 2);
     }
-    const int fd = dirfd(dir);
-    for (;;) {
-        errno = 0;
-        const dirent *entry = readdir(dir);
-        if (!entry)
-            break;
-        const char *n = entry->d_name;
-        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
-            continue;
-        const QByteArrayView bytes(n);
-        // fromUtf8 puts U+FFFD for bytes that are no UTF-8: the name can be
-        // shown but no longer leads back to the entry.
-        const QString name = QString::fromUtf8(bytes);
-        if (isFolder(fd, entry)) {
-            listing.folders.append(name);
-            if (!QUtf8StringView(bytes).isValidUtf8())
-                listing.undecodableFolders.append(name);
-        } else {
-            listing.files.append(name);
-        }
-    }
-    const int error = errno;
-    closedir(dir);
-    if (error != 0) {
-        listing.problem = problemText(error, path);
-        listing.folders.clear();
-        listing.files.clear();
-        listing.undecodableFolders.clear();
-        return listing;
-    }
-    listing.readable = true;
-    sortNames(listing.folders);
-    sortNames(listing.files);
-    return listing;
+    return nameFromBytes(QByteArray(buffer.constData()));
+}
+
+bool isFolderPath(const QString &path)
+{
+    struct stat st;
+    return stat(bytesOfName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool existsPath(const QString &path)
+{
+    struct stat st;
+    return lstat(bytesOfName(path).constData(), &st) == 0;
 }
 #endif
-
-QString driveOf(const QString &path, const QList<Drive> &drives)
-{
-    QString best;
-    const QString p = QDir::cleanPath(path);
-    for (const Drive &d : drives) {
-        const QString r = QDir::cleanPath(d.root);
-        const bool under = p.compare(r, Qt::CaseInsensitive) == 0
-                           || p.startsWith(r.endsWith('/') ? r : r + '/', Qt::CaseInsensitive);
-        if (under && r.size() > best.size())
-            best = d.root;
-    }
-    return best;
-}
-
-QString absoluteFolder(const QString &path)
-{
-    if (path.isEmpty())
-        return QDir::rootPath();
-    return QDir::cleanPath(QDir(path).absolutePath());
-}
-
-QString nearestReadableFolder(const QString &path)
-{
-    QString p = absoluteFolder(path);
-    for (;;) {
-        if (opens(p))
-            return p;
-        QDir d(p);
-        if (d.isRoot() || !d.cdUp())
-            return QDir::rootPath();
-        p = d.absolutePath();
-    }
-}
 
 } // namespace fabro

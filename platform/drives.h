@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace fabro {
 
-// What the drive list offers differs by system: drive letters on Windows,
-// the root and the mounted volumes that hold files elsewhere.
+// What differs by system: what a drive is, how a folder is read, how names
+// on disk become text.
+
+// Drive letters on Windows; elsewhere the root and the mounted volumes that
+// hold files.
 struct Drive {
     QString root;   // a path a folder list can be set to
     QString label;  // what the player reads
@@ -17,39 +22,92 @@ struct Drive {
     bool operator==(const Drive &) const = default;
 };
 
+// Read afresh from the system at every call.
 QList<Drive> availableDrives();
 
-// Where a drive list takes its drives from; the system's by default, another
-// one where a test needs drives this machine does not have.
+// Where a drive or folder list takes its drives from; the system's by
+// default, another one where a test needs drives this machine does not have.
 using DriveSource = std::function<QList<Drive>()>;
 
 // The drive that holds a path: the entry of drives with the longest root that
-// the path starts with.
+// the path starts with; empty when none does.
 QString driveOf(const QString &path, const QList<Drive> &drives);
 
-// One folder as the folder and file lists show it. The folder is opened
-// explicitly, because QDir reports an unreadable folder as an empty one.
-struct FolderListing {
-    bool readable = false;
-    // Why the folder could not be read, in Polish, for the player.
-    QString problem;
-    // Subfolders and files (anything that is not a folder: links that dangle
-    // or loop included), each in case-insensitive name order.
-    QStringList folders;
-    QStringList files;
-    // Subfolders whose names the system does not store as UTF-8: they are
-    // shown, with the bytes that cannot be read replaced, but cannot be
-    // opened, because no path made from the shown name leads to them.
-    QStringList undecodableFolders;
-};
+// Names as the program holds them. A name on disk is a string of bytes that
+// need not be UTF-8; each byte that is not part of valid UTF-8 is kept as
+// one of the 128 code points U+DC80 to U+DCFF, which valid UTF-8 never
+// yields, so that the text leads back to exactly the same bytes.
+QString nameFromBytes(const QByteArray &bytes);
+QByteArray bytesOfName(const QString &name);
+// The name for the eye: each kept byte shown as U+FFFD.
+QString shownName(const QString &name);
+// A path for a message: shown as the system writes it, and cut in the middle
+// with an ellipsis when longer than maxChars characters as a reader counts
+// them.
+QString shortPath(const QString &path, int maxChars = 60);
+// The path in full, as the system writes it, for a message's details.
+QString shownPath(const QString &path);
 
-FolderListing readFolder(const QString &path);
-
-// The folder closest to path, path itself included, that can be read; the
-// root when none can.
-QString nearestReadableFolder(const QString &path);
-
+// The folder the program was started in, every byte of its name kept.
+QString currentFolder();
 // An absolute, clean path, with the system's root for an empty one.
 QString absoluteFolder(const QString &path);
+// The folder that holds path (its parent); path itself for a root.
+QString folderAbove(const QString &path);
+// Whether the path names a folder (a link to one included).
+bool isFolderPath(const QString &path);
+// Whether anything is there, a link that leads nowhere included.
+bool existsPath(const QString &path);
+// The folder closest to path, path itself included, that can be opened; the
+// root when none can.
+QString nearestReadableFolder(const QString &path);
+// What the player is told when the medium of the drive at root was taken
+// out while the lists showed it.
+QString mediumGoneText(const QString &root);
+
+// One folder read entry by entry, so that the reading can be shared out
+// between moments of the window's thread and a worker thread. The folder is
+// opened when the scan is made.
+class FolderScan {
+public:
+    enum class Keep { Folders, Files, Both };
+    FolderScan(const QString &path, Keep keep);
+    ~FolderScan();
+    FolderScan(const FolderScan &) = delete;
+    FolderScan &operator=(const FolderScan &) = delete;
+
+    // False when the folder could not be opened, or reading it failed.
+    bool ok() const { return m_problem.isEmpty(); }
+    // Why, in Polish, for the player.
+    QString problem() const { return m_problem; }
+    // Reads at most count more entries; true once the folder has been read
+    // to its end or reading it failed.
+    bool readSome(int count);
+    // Names read so far; sorted when sortedNames is asked for them.
+    qsizetype size() const { return m_folders.size() + m_files.size(); }
+    // Subfolders and files (anything that is not a folder, links that
+    // dangle or loop included), each in case-insensitive name order.
+    QStringList takeFolders();
+    QStringList takeFiles();
+
+private:
+    QString m_path;
+    Keep m_keep;
+    QString m_problem;
+    QStringList m_folders;
+    QStringList m_files;
+    struct Handle;
+    std::unique_ptr<Handle> m_handle;
+};
+
+// One folder read at once, for where a folder is small or time does not
+// matter.
+struct FolderListing {
+    bool readable = false;
+    QString problem;
+    QStringList folders;
+    QStringList files;
+};
+FolderListing readFolder(const QString &path);
 
 } // namespace fabro

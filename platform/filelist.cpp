@@ -1,71 +1,119 @@
 #include "filelist.h"
 
+#include "dirlistreader.h"
 #include "drives.h"
 
 #include <QDir>
-#include <QFileInfo>
+
+#include <algorithm>
 
 namespace fabro {
 
 FileList::FileList(QWidget *parent)
     : ListBox(parent)
+    , m_reader(new FolderReader(FolderScan::Keep::Files, this))
 {
     // Every row is one line of the same font: the view need not measure
     // each of a large folder's files.
     setUniformItemSizes(true);
-    const QString start = nearestReadableFolder(QDir::currentPath());
-    fill(start, readFolder(start).files);
+    connect(m_reader, &FolderReader::arrived, this, &FileList::addFiles);
+    connect(m_reader, &FolderReader::failed, this, [this](const QString &why) {
+        emit problem(why, QStringLiteral("Folder: %1").arg(shownPath(m_path)));
+    });
+    const QString start = nearestReadableFolder(currentFolder());
+    m_path = start;
+    if (m_reader->open(start))
+        m_reader->read();
+}
+
+bool FileList::isReading() const
+{
+    return m_reader->isReading();
+}
+
+QString FileList::fileName() const
+{
+    const int i = listIndex();
+    return i < 0 || i >= m_names.size() ? QString() : m_names[i];
 }
 
 bool FileList::setPath(const QString &path)
 {
     const QString clean = absoluteFolder(path);
-    const FolderListing listing = readFolder(clean);
-    if (!listing.readable) {
-        report(listing.problem);
+    if (!m_reader->open(clean)) {
+        report(m_reader->problem(), clean);
         return false;
     }
-    fill(clean, listing.files);
+    m_path = clean;
+    m_wanted.clear();
+    setUpdatesEnabled(false);
+    clear();
+    m_names.clear();
+    setUpdatesEnabled(true);
+    m_reader->read();
     return true;
 }
 
-void FileList::fill(const QString &path, const QStringList &files)
+void FileList::addFiles(const QStringList &names, bool done)
 {
-    m_path = path;
-    setUpdatesEnabled(false);
-    clear();
-    addItems(files);
-    setUpdatesEnabled(true);
+    m_names.append(names);
+    if (std::none_of(names.cbegin(), names.cend(), [](const QString &n) { return n != shownName(n); })) {
+        addItems(names);
+    } else {
+        QStringList shown;
+        shown.reserve(names.size());
+        for (const QString &n : names)
+            shown.append(shownName(n));
+        addItems(shown);
+    }
+    if (!m_wanted.isEmpty())
+        select(m_wanted);
+    if (done) {
+        m_wanted.clear();
+        emit listed();
+    }
+}
+
+void FileList::select(const QString &name)
+{
+    const qsizetype i = m_names.indexOf(name);
+    if (i < 0)
+        return;
+    m_wanted.clear();
+    setCurrentRow(int(i));
 }
 
 void FileList::setFileName(const QString &name)
 {
     if (name.isEmpty())
         return;
-    const QFileInfo info(QDir(m_path), name);
-    if (info.isDir()) {
-        setPath(info.absoluteFilePath());
+    const bool bare = !name.contains('/') && !name.contains(QDir::separator());
+    const QString target = QDir::isAbsolutePath(name) ? QDir::cleanPath(name) : QDir::cleanPath(m_path + '/' + name);
+    if (isFolderPath(target)) {
+        setPath(target);
         return;
     }
-    const bool bare = !name.contains('/') && !name.contains(QDir::separator());
     if (!bare) {
-        if (!info.exists() && !info.isSymLink()) {
-            report(QStringLiteral("„%1” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.")
-                       .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
+        if (!existsPath(target)) {
+            report(QStringLiteral("„%1” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.").arg(shortPath(target)),
+                   target);
             return;
         }
-        if (absoluteFolder(info.absolutePath()) != m_path && !setPath(info.absolutePath()))
+        const QString folder = folderAbove(target);
+        if (folder != m_path && !setPath(folder))
             return;
     }
-    const QList<QListWidgetItem *> found = findItems(info.fileName(), Qt::MatchExactly);
-    if (!found.isEmpty())
-        setCurrentItem(found.first());
+    const QString bareName = target.mid(target.lastIndexOf('/') + 1);
+    m_wanted = bareName;
+    select(bareName);
+    if (!isReading())
+        m_wanted.clear();
 }
 
-void FileList::report(const QString &what)
+void FileList::report(const QString &what, const QString &target)
 {
-    emit problem(what + QStringLiteral("\nLista plików pokazuje nadal folder „%1”.")
-                            .arg(QDir::toNativeSeparators(m_path)));
+    emit problem(what + QStringLiteral("\nLista plików pokazuje nadal folder „%1”.").arg(shortPath(m_path)),
+                 QStringLiteral("Ścieżka: %1\nLista plików pokazuje: %2").arg(shownPath(target), shownPath(m_path)));
 }
 
 } // namespace fabro

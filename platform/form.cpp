@@ -109,11 +109,13 @@ void Form::unload()
     emit unloaded();
 }
 
-void Form::showMessage(const QString &text, QMessageBox::Icon icon)
+void Form::showMessage(const QString &text, QMessageBox::Icon icon, const QString &details)
 {
     load();
     auto *box = new QMessageBox(icon, m_program.words().messageTitle, text, QMessageBox::Ok, m_window);
     box->setObjectName(QStringLiteral("message"));
+    if (!details.isEmpty())
+        box->setDetailedText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -79,8 +79,10 @@ public:
     void unload();
 
     // Tells the player something in a message box over this window. The box
-    // does not block: the handler that calls this runs on to its end.
-    void showMessage(const QString &text, QMessageBox::Icon icon = QMessageBox::Information);
+    // does not block: the handler that calls this runs on to its end. Details,
+    // when given, are shown on the player's request.
+    void showMessage(const QString &text, QMessageBox::Icon icon = QMessageBox::Information,
+                     const QString &details = {});
 
 signals:
     void unloaded();

@@ -71,12 +71,13 @@ QStringList SavedGamesTree::gameFolders()
     return {"krąg", "stare", "Złote", undecodableFolder()};
 }
 
-QStringList SavedGamesTree::chainTo(const QString &path)
+QStringList SavedGamesTree::chainTo(const QString &path, const QString &driveRoot)
 {
     QStringList chain;
     for (QDir d(path);;) {
-        chain.prepend(d.isRoot() ? QDir::toNativeSeparators(d.absolutePath()) : d.dirName());
-        if (d.isRoot() || !d.cdUp())
+        const bool top = d.isRoot() || d.absolutePath() == driveRoot;
+        chain.prepend(top ? QDir::toNativeSeparators(d.absolutePath()) : d.dirName());
+        if (top || !d.cdUp())
             break;
     }
     return chain;
@@ -92,6 +93,11 @@ QString SavedGamesTree::longName()
 QString SavedGamesTree::undecodableFile()
 {
     return QString::fromUtf8("zł\xef\xbf\xbd.fab");
+}
+
+QString SavedGamesTree::undecodableFileOnDisk()
+{
+    return QStringLiteral("zł") + QChar(0xDCFF) + QStringLiteral(".fab");
 }
 
 QString SavedGamesTree::undecodableFolder()

@@ -26,14 +26,17 @@ public:
     static QStringList gameFiles();
     // The subfolders of "gry" as the folder list shows them, in its order.
     static QStringList gameFolders();
-    // The folders from the system's root down to path, as the folder list
-    // shows them.
-    static QStringList chainTo(const QString &path);
+    // The folders from a drive's root (the system's by default) down to
+    // path, as the folder list shows them.
+    static QStringList chainTo(const QString &path, const QString &driveRoot = "/");
 
     static QString longName();
     // How the file and the folder whose names are not UTF-8 are shown.
     static QString undecodableFile();
     static QString undecodableFolder();
+    // The file's name as the file list gives it when picked: every byte
+    // kept, the one that is not UTF-8 as U+DCFF.
+    static QString undecodableFileOnDisk();
 
     // Everything of a folder tree that a read or a write could change: each
     // entry's path (as bytes), kind, link target, size, modification time

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 using namespace fabro;
@@ -39,45 +41,79 @@ private slots:
     void folderListStartsOnTheChainToTheCurrentFolderThenItsSubfolders()
     {
         DirList folders;
+        folders.resize(200, 400);
+        folders.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&folders));
         QCOMPARE(folders.path(), m_tree->games());
         const QStringList chain = SavedGamesTree::chainTo(m_tree->games());
         QCOMPARE(test::items(&folders), chain + SavedGamesTree::gameFolders());
-        // The folder shown is the selected one, indented below the one above.
+        // The folder shown is the selected one, indented below the one above;
+        // its subfolders one step further.
         QCOMPARE(folders.currentRow(), chain.size() - 1);
         QCOMPARE(folders.currentFolderRow(), chain.size() - 1);
-        const auto indent = [&folders](int row) {
-            return folders.item(row)->icon().actualSize(folders.iconSize()).width();
-        };
+        const QList<int> indents = inkStarts(folders);
         for (int row = 1; row <= chain.size(); ++row)
-            QVERIFY(indent(row) > indent(row - 1));
-        QCOMPARE(indent(chain.size() + 1), indent(chain.size()));
+            QVERIFY2(indents[row] > indents[row - 1], qPrintable(QString::number(row)));
+        QCOMPARE(indents[chain.size() + 1], indents[chain.size()]);
+    }
+
+    // The old list kept each row's whole path and an icon as wide as the
+    // row's depth: both grow with the square of the depth. What the list
+    // holds must grow with the depth itself, and at any depth the folder
+    // shown must be seen, its name starting in the list's left half.
+    void deepChainIsHeldInLinearSpaceAndShown()
+    {
+        QList<qint64> held;
+        for (const int depth : {150, 300}) {
+            QString deepest = m_tree->root() + "/głęboki" + QString::number(depth);
+            QVERIFY(QDir().mkpath(deepest + QString("/k").repeated(depth)));
+            deepest += QString("/k").repeated(depth);
+            QVERIFY(QDir::setCurrent(deepest));
+            DirList folders;
+            folders.resize(193, 186);
+            folders.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&folders));
+            QCOMPARE(folders.path(), deepest);
+            QCOMPARE(folders.currentItem()->text(), QString("k"));
+            QCOMPARE(folders.itemPath(folders.currentFolderRow()), deepest);
+            QCOMPARE(folders.itemPath(folders.currentFolderRow() - depth), m_tree->root() + "/głęboki" + QString::number(depth));
+            held.append(heldByItems(folders));
+            const QRect shown = folders.visualItemRect(folders.currentItem());
+            QVERIFY(folders.viewport()->rect().contains(shown));
+            const int ink = inkStarts(folders).at(folders.currentFolderRow());
+            QVERIFY2(ink >= 0 && ink < folders.viewport()->width() / 2, qPrintable(QString::number(ink)));
+        }
+        // Twice as deep: about twice as much, not four times.
+        QVERIFY2(held[1] < held[0] * 3, qPrintable(QString("%1 then %2").arg(held[0]).arg(held[1])));
     }
 
     void settingThePathRaisesChangeInsideTheSet_data()
     {
         QTest::addColumn<QString>("to");
-        QTest::addColumn<bool>("moves");
         QTest::addColumn<QStringList>("subfolders");
-        QTest::newRow("a subfolder") << "stare" << true << QStringList();
-        QTest::newRow("the folder above") << ".." << true << QStringList{"gry", "inne"};
+        QTest::newRow("a subfolder") << "stare" << QStringList();
+        QTest::newRow("the folder above") << ".." << QStringList{"gry", "inne"};
         QStringList withNew = SavedGamesTree::gameFolders();
         withNew.insert(1, "nowy");
-        QTest::newRow("the folder shown, read again") << "." << false << withNew;
-        QTest::newRow("a link back to the folder") << "krąg" << true << withNew;
+        QTest::newRow("the folder shown, read again") << "." << withNew;
+        QTest::newRow("a link back to the folder") << "krąg" << withNew;
     }
     void settingThePathRaisesChangeInsideTheSet()
     {
         QFETCH(QString, to);
-        QFETCH(bool, moves);
         QFETCH(QStringList, subfolders);
         DirList folders;
         QVERIFY(QDir(m_tree->games()).mkdir("nowy"));
         QSignalSpy changes(&folders, &DirList::Change);
         QSignalSpy problems(&folders, &DirList::problem);
         const QString target = QDir::cleanPath(m_tree->games() + '/' + to);
+        // Inside the set, the new path is there already.
+        QString pathInChange;
+        connect(&folders, &DirList::Change, this, [&] { pathInChange = folders.path(); });
 
         QVERIFY(folders.setPath(target));
-        QCOMPARE(changes.size(), moves ? 1 : 0);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(pathInChange, target);
         QCOMPARE(problems.size(), 0);
         QCOMPARE(folders.path(), target);
         QCOMPARE(test::items(&folders), SavedGamesTree::chainTo(target) + subfolders);
@@ -120,18 +156,45 @@ private slots:
         QCOMPARE(test::items(&files), SavedGamesTree::gameFiles());
     }
 
-    void folderWhoseNameIsNotUtf8IsShownButNotOpened()
+    // Two folders shown alike: one named U+FFFD in UTF-8, one whose name is
+    // a byte that is no UTF-8. Each opens itself, and each file is picked by
+    // the name it has on disk.
+    void entriesAreToldApartByTheirBytes()
     {
+        const QByteArray games = QFile::encodeName(m_tree->games());
+        QVERIFY(::mkdir((games + "/\xef\xbf\xbd").constData(), 0755) == 0);
+        QVERIFY(::mkdir((games + "/\xef\xbf\xbd/prawdziwy").constData(), 0755) == 0);
+        QVERIFY(::mkdir((games + "/\xff").constData(), 0755) == 0);
+        QVERIFY(::mkdir((games + "/\xff/bajt").constData(), 0755) == 0);
         DirList folders;
-        QSignalSpy changes(&folders, &DirList::Change);
-        QSignalSpy problems(&folders, &DirList::problem);
+        folders.resize(300, 600);
         folders.show();
-        QVERIFY(test::doubleClickItem(&folders, SavedGamesTree::undecodableFolder()));
-        QCOMPARE(changes.size(), 0);
-        QCOMPARE(problems.size(), 1);
-        QVERIFY(problems.first().first().toString().contains("nieznanym kodowaniu"));
-        QCOMPARE(folders.path(), m_tree->games());
-        QCOMPARE(folders.currentRow(), folders.currentFolderRow());
+        QVERIFY(QTest::qWaitForWindowExposed(&folders));
+        QSignalSpy problems(&folders, &DirList::problem);
+        QStringList opened;
+        for (int i : {0, 1}) {
+            QVERIFY(folders.setPath(m_tree->games()));
+            QList<int> alike;
+            for (int row = folders.currentFolderRow() + 1; row < folders.count(); ++row) {
+                if (folders.item(row)->text() == QString(QChar::ReplacementCharacter))
+                    alike.append(row);
+            }
+            QCOMPARE(alike.size(), 2);
+            test::doubleClick(folders.viewport(), folders.visualItemRect(folders.item(alike[i])).center());
+            QCOMPARE(problems.size(), 0);
+            opened.append(test::items(&folders).last());
+        }
+        opened.sort();
+        QCOMPARE(opened, (QStringList{"bajt", "prawdziwy"}));
+
+        FileList files;
+        files.show();
+        QVERIFY(test::pick(&files, SavedGamesTree::undecodableFile()));
+        QCOMPARE(files.fileName(), SavedGamesTree::undecodableFileOnDisk());
+        // The picked name leads back to the file: given as a path, it is found.
+        QVERIFY(test::pick(&files, "a.fab"));
+        files.setFileName(m_tree->games() + '/' + SavedGamesTree::undecodableFileOnDisk());
+        QCOMPARE(files.fileName(), SavedGamesTree::undecodableFileOnDisk());
     }
 
     void fileNameSetToAFolderMovesTheList_data()
@@ -188,7 +251,8 @@ private slots:
         const QStringList names = SavedGamesTree::gameFiles();
         for (const QString &name : names) {
             QVERIFY(test::pick(&files, name));
-            QCOMPARE(files.fileName(), name);
+            QCOMPARE(files.fileName(),
+                     name == SavedGamesTree::undecodableFile() ? SavedGamesTree::undecodableFileOnDisk() : name);
         }
         QCOMPARE(clicks.size(), names.size());
         QTest::keyClick(&files, Qt::Key_Home);
@@ -258,6 +322,49 @@ private slots:
     }
 
 private:
+    // Where each row's drawing starts from the left, as the player sees it:
+    // the first column that differs from the row's right end.
+    static QList<int> inkStarts(DirList &list)
+    {
+        const QImage shot = list.viewport()->grab().toImage();
+        QList<int> starts;
+        for (int row = 0; row < list.count(); ++row) {
+            const QRect r = list.visualItemRect(list.item(row)).intersected(shot.rect());
+            int start = -1;
+            for (int x = r.left(); x <= r.right() && start < 0 && !r.isEmpty(); ++x) {
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    if (shot.pixel(x, y) != list.palette().color(QPalette::Base).rgb()) {
+                        start = x;
+                        break;
+                    }
+                }
+            }
+            starts.append(start);
+        }
+        return starts;
+    }
+
+    // What the list's items hold: the characters of every text they keep and
+    // the pixels of every icon.
+    static qint64 heldByItems(const QListWidget &list)
+    {
+        qint64 held = 0;
+        for (int row = 0; row < list.count(); ++row) {
+            const QListWidgetItem *it = list.item(row);
+            for (int role = 0; role <= Qt::UserRole + 16; ++role) {
+                const QVariant v = it->data(role);
+                if (v.typeId() == QMetaType::QString)
+                    held += v.toString().size();
+                else if (v.typeId() == QMetaType::QIcon) {
+                    const QIcon icon = v.value<QIcon>();
+                    for (const QSize &s : icon.availableSizes())
+                        held += qint64(s.width()) * s.height();
+                }
+            }
+        }
+        return held;
+    }
+
     std::unique_ptr<SavedGamesTree> m_tree;
 };
 
