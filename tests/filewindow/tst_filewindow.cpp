@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -152,32 +153,37 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("byKeyboard");
-        QTest::newRow("plain name") << "zapis1.fab" << false;
-        QTest::newRow("Polish letters") << "Zażółć gęślą jaźń.fab" << false;
-        QTest::newRow("very long name") << SavedGamesTree::longName() << false;
-        QTest::newRow("name not in UTF-8") << SavedGamesTree::undecodableFile() << false;
-        QTest::newRow("link that dangles") << "wiszący" << false;
-        QTest::newRow("link to itself") << "pętla" << false;
-        QTest::newRow("hidden file") << ".ukryty" << false;
-        QTest::newRow("by keyboard") << "B.fab" << true;
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("plain name") << "zapis1.fab" << false << "zapis1.fab";
+        QTest::newRow("Polish letters") << "Zażółć gęślą jaźń.fab" << false << "Zażółć gęślą jaźń.fab";
+        QTest::newRow("very long name") << SavedGamesTree::longName() << false << SavedGamesTree::longName();
+        // Shown with U+FFFD, picked with every byte it has on disk.
+        QTest::newRow("name not in UTF-8") << SavedGamesTree::undecodableFile() << false
+                                           << SavedGamesTree::undecodableFileOnDisk();
+        QTest::newRow("link that dangles") << "wiszący" << false << "wiszący";
+        QTest::newRow("link to itself") << "pętla" << false << "pętla";
+        QTest::newRow("hidden file") << ".ukryty" << false << ".ukryty";
+        QTest::newRow("by keyboard") << "B.fab" << true << "B.fab";
     }
     void pickedFileNameReplacesTheName()
     {
         QFETCH(QString, file);
         QFETCH(bool, byKeyboard);
+        QFETCH(QString, picked);
         QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
         test::typeOver(nameBox(), "wpisane przez gracza");
 
         if (byKeyboard) {
             files()->setFocus(Qt::TabFocusReason);
-            while (files()->fileName() != file && files()->currentRow() < files()->count() - 1)
+            while (files()->fileName() != picked && files()->currentRow() < files()->count() - 1)
                 QTest::keyClick(files(), Qt::Key_Down);
         } else {
             QVERIFY(test::pick(files(), file));
         }
 
-        QCOMPARE(files()->fileName(), file);
-        QCOMPARE(nameBox()->text(), file);
+        QCOMPARE(files()->currentItem()->text(), file);
+        QCOMPARE(files()->fileName(), picked);
+        QCOMPARE(nameBox()->text(), picked);
         QCOMPARE(folders()->path(), m_tree->games());
         QVERIFY(test::shownMessages(m_files->window()).isEmpty());
     }
@@ -237,27 +243,189 @@ private slots:
         QVERIFY(test::choose(drives(), "inne"));
 
         QCOMPARE(happened, (QStringList{"Dir1 Change, files inny.fab", "Drive1 Change"}));
+        // The drive's chain begins at its root: nothing above it to climb to.
         QCOMPARE(folders()->path(), m_tree->other());
-        QCOMPARE(test::items(folders()), SavedGamesTree::chainTo(m_tree->other()));
+        QCOMPARE(test::items(folders()), QStringList{m_tree->other()});
         QCOMPARE(files()->path(), m_tree->other());
         QCOMPARE(test::items(files()), QStringList{"inny.fab"});
         QCOMPARE(nameBox()->text(), QString("fabromojagra"));
-
-        // Out of the drive through the folder list, and back by choosing the
-        // drive still shown.
-        QVERIFY(test::doubleClickItem(folders(), "/"));
-        QCOMPARE(folders()->path(), QString("/"));
-        QCOMPARE(drives()->currentText(), QString("inne"));
-        happened.clear();
-        QVERIFY(test::choose(drives(), "inne"));
-        QCOMPARE(happened, (QStringList{"Dir1 Change, files inny.fab", "Drive1 Change"}));
-        QCOMPARE(folders()->path(), m_tree->other());
 
         happened.clear();
         QVERIFY(test::choose(drives(), "/"));
         QCOMPARE(folders()->path(), QString("/"));
         QCOMPARE(files()->path(), QString("/"));
         QCOMPARE(happened.size(), 2);
+    }
+
+    // A drive's chain begins at its root; a folder that is another drive's
+    // root moves the drive shown to that drive, without raising its Change;
+    // the drive shown, chosen again, raises nothing and leaves the folder.
+    void driveShownIsTheOneThatHoldsTheFolder()
+    {
+        QVERIFY(QDir(m_tree->other()).mkdir("głębiej"));
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        drives()->setSource([this] {
+            return QList<Drive>{{"/", "/"}, {m_tree->root(), "skrzynia"}, {m_tree->other(), "pendrive"}};
+        });
+        QSignalSpy driveChanges(drives(), &DriveList::Change);
+        QSignalSpy folderChanges(folders(), &DirList::Change);
+        QVERIFY(test::choose(drives(), "skrzynia"));
+        QCOMPARE(test::items(folders()), (QStringList{m_tree->root(), "gry", "inne"}));
+        QCOMPARE(driveChanges.size(), 1);
+
+        QVERIFY(test::doubleClickItem(folders(), "gry"));
+        QCOMPARE(drives()->currentText(), QString("skrzynia"));
+        QCOMPARE(test::items(folders()), (QStringList{m_tree->root(), "gry"} + SavedGamesTree::gameFolders()));
+        QVERIFY(test::doubleClickItem(folders(), m_tree->root()));
+        QVERIFY(test::doubleClickItem(folders(), "inne"));
+        QCOMPARE(drives()->currentText(), QString("pendrive"));
+        QCOMPARE(test::items(folders()), (QStringList{m_tree->other(), "głębiej"}));
+        QVERIFY(test::doubleClickItem(folders(), "głębiej"));
+        QCOMPARE(test::items(folders()), (QStringList{m_tree->other(), "głębiej"}));
+        QCOMPARE(driveChanges.size(), 1);
+        QCOMPARE(folderChanges.size(), 5);
+
+        QVERIFY(test::choose(drives(), "pendrive"));
+        QCOMPARE(driveChanges.size(), 1);
+        QCOMPARE(folderChanges.size(), 5);
+        QCOMPARE(folders()->path(), m_tree->other() + "/głębiej");
+        QVERIFY(test::shownMessages(m_files->window()).isEmpty());
+    }
+
+    // The start folder's drive too is the one that holds it.
+    void windowStartsOnTheDriveThatHoldsTheCurrentFolder()
+    {
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QCOMPARE(drives()->drive(), driveOf(m_tree->games(), availableDrives()));
+        QCOMPARE(test::items(folders()).first(), QDir::toNativeSeparators(drives()->drive()));
+    }
+
+    // Re-reading the folder shown (a double click on it) reads both lists
+    // again: files added or removed from outside show as they are.
+    void folderShownReadAgainReadsBothLists()
+    {
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::pick(files(), "a.fab"));
+        QVERIFY(QFile(m_tree->games() + "/nowa.fab").open(QIODevice::WriteOnly));
+        QVERIFY(QFile::remove(m_tree->games() + "/zapis1.fab"));
+        QVERIFY(QDir(m_tree->games()).mkdir("nowy"));
+        QSignalSpy folderChanges(folders(), &DirList::Change);
+
+        QVERIFY(test::doubleClickItem(folders(), "gry"));
+
+        QCOMPARE(folderChanges.size(), 1);
+        QStringList expectedFiles = SavedGamesTree::gameFiles();
+        expectedFiles.removeAll("zapis1.fab");
+        expectedFiles.insert(expectedFiles.indexOf("pętla"), "nowa.fab");
+        QCOMPARE(test::items(files()), expectedFiles);
+        QVERIFY(test::items(folders()).contains("nowy"));
+        QVERIFY(test::pick(files(), "nowa.fab"));
+        QCOMPARE(nameBox()->text(), QString("nowa.fab"));
+    }
+
+    // A medium taken out while the lists show it, its mount point left
+    // behind as an empty folder: the player is told, and the lists stay.
+    void mediumTakenOutIsToldToThePlayer_data()
+    {
+        QTest::addColumn<bool>("byDriveList");
+        QTest::newRow("folder shown opened again") << false;
+        QTest::newRow("drive shown chosen again") << true;
+    }
+    void mediumTakenOutIsToldToThePlayer()
+    {
+        QFETCH(bool, byDriveList);
+        QList<Drive> mounted = {{"/", "/"}, {m_tree->other(), "pendrive"}};
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        drives()->setSource([&mounted] { return mounted; });
+        QVERIFY(test::choose(drives(), "pendrive"));
+        QCOMPARE(test::items(files()), QStringList{"inny.fab"});
+        const QStringList before = test::look(m_files->window());
+
+        mounted.removeLast();
+        QVERIFY(QFile::remove(m_tree->other() + "/inny.fab"));
+        QSignalSpy folderChanges(folders(), &DirList::Change);
+        QVERIFY(byDriveList ? test::choose(drives(), "pendrive")
+                            : test::doubleClickItem(folders(), m_tree->other()));
+
+        const QList<QMessageBox *> messages = test::shownMessages(m_files->window());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first()->text().contains("wyjęty"), qPrintable(messages.first()->text()));
+        test::dismissMessages(m_files->window());
+        QCOMPARE(folderChanges.size(), 0);
+        QCOMPARE(test::look(m_files->window()), before);
+    }
+
+    // A path longer than the system allows: the message names it cut in the
+    // middle, fits the screen, and holds it in full in its details.
+    void pathTooLongIsToldInABoxThatFitsTheScreen()
+    {
+        const QString name = QString(120, QChar(u'ś')) + "_" ;
+        QString deep = m_tree->games();
+        int levels = 0;
+        // Made from the folder above each time: the last one's path is
+        // beyond what the system takes whole.
+        while (QFile::encodeName(deep + '/' + name + QString::number(levels)).size() < 4095) {
+            QVERIFY(QDir::setCurrent(deep));
+            QVERIFY(QDir().mkdir(name + QString::number(levels)));
+            deep += '/' + name + QString::number(levels++);
+        }
+        QVERIFY(QDir::setCurrent(deep));
+        QVERIFY(QDir().mkdir(name + "ostatni"));
+        const QString tooDeep = deep + '/' + name + "ostatni";
+        QVERIFY(QFile::encodeName(tooDeep).size() >= 4096);
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QCOMPARE(folders()->path(), deep);
+
+        QVERIFY(test::doubleClickItem(folders(), name + "ostatni"));
+
+        const QList<QMessageBox *> messages = test::shownMessages(m_files->window());
+        QCOMPARE(messages.size(), 1);
+        QMessageBox *box = messages.first();
+        QVERIFY2(box->text().contains("za długa"), qPrintable(box->text()));
+        QVERIFY(box->text().contains(QChar(0x2026)));
+        QVERIFY(box->detailedText().contains(tooDeep));
+        QVERIFY(box->detailedText().contains(deep));
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(box->width() <= screen.width() && box->height() <= screen.height(),
+                 qPrintable(QString("%1 x %2").arg(box->width()).arg(box->height())));
+        QVERIFY(box->button(QMessageBox::Ok)->isVisible());
+        test::dismissMessages(m_files->window());
+        QCOMPARE(folders()->path(), deep);
+    }
+
+    // More than a moment's reading: the double click returns before the
+    // lists are full, the handlers have run in their order, the window
+    // answers meanwhile, and the lists fill in the folder's order.
+    void largeFolderFillsWhileTheWindowAnswers()
+    {
+        const QString big = m_tree->games() + "/duży";
+        QVERIFY(QDir().mkpath(big));
+        QStringList names;
+        for (int i = 0; i < 5000; ++i) {
+            names.append(QString("gra%1.fab").arg(i, 5, 10, QChar('0')));
+            QVERIFY(QFile(big + '/' + names.last()).open(QIODevice::WriteOnly));
+        }
+        for (int i = 0; i < 2500; ++i)
+            QVERIFY(QDir(big).mkdir(QString("folder%1").arg(i, 5, 10, QChar('0'))));
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QStringList happened;
+        connect(folders(), &DirList::Change, this, [&] { happened << "Dir1 Change, files at " + files()->path(); });
+
+        QVERIFY(test::doubleClickItem(folders(), "duży"));
+
+        QCOMPARE(happened, QStringList{"Dir1 Change, files at " + big});
+        QCOMPARE(folders()->path(), big);
+        QVERIFY(files()->isReading());
+        QVERIFY(files()->count() < names.size());
+        // The window answers while the lists fill: the name box takes typing.
+        test::typeOver(nameBox(), "w trakcie");
+        QCOMPARE(nameBox()->text(), QString("w trakcie"));
+        QTRY_VERIFY_WITH_TIMEOUT(!files()->isReading() && !folders()->isReading(), 20000);
+        QCOMPARE(test::items(files()), names);
+        QCOMPARE(folders()->count() - folders()->currentFolderRow() - 1, 2500);
+        QCOMPARE(test::items(folders()).last(), QString("folder02499"));
+        QVERIFY(m_files->window()->findChild<QLabel *>("reading") == nullptr
+                || m_files->window()->findChild<QLabel *>("reading")->isHidden());
     }
 
     void unreadablePlaceLeavesTheListsWhereTheyWere_data()
@@ -267,7 +435,6 @@ private slots:
         QTest::newRow("drive with no medium") << "drive" << "nie istnieje";
         QTest::newRow("folder removed while shown") << "removed" << "nie istnieje";
         QTest::newRow("folder that became a file") << "file" << "nie jest folderem";
-        QTest::newRow("folder whose name is not UTF-8") << "undecodable" << "nieznanym kodowaniu";
         QTest::newRow("folder shown removed while shown") << "shown removed" << "nie istnieje";
     }
     void unreadablePlaceLeavesTheListsWhereTheyWere()
@@ -288,8 +455,6 @@ private slots:
             QVERIFY(QDir(m_tree->games() + "/stare").removeRecursively());
             QVERIFY(QFile(m_tree->games() + "/stare").open(QIODevice::WriteOnly));
             QVERIFY(test::enterOnItem(folders(), "stare"));
-        } else if (trouble == "undecodable") {
-            QVERIFY(test::doubleClickItem(folders(), SavedGamesTree::undecodableFolder()));
         } else if (trouble == "shown removed") {
             QVERIFY(QDir(m_tree->games()).rename("Złote", "../Złote"));
             QVERIFY(QDir(m_tree->root()).rename("gry", "gry-stare"));
