@@ -499,7 +499,12 @@ QList<Drive> availableDrives()
             continue;
         const QString root = nameFromBytes(where);
         QString label = shownName(root);
-        if (root == label) {
+        // One line in the list, whatever the name holds.
+        for (QChar &c : label) {
+            if (c.unicode() < 0x20)
+                c = QChar::ReplacementCharacter;
+        }
+        if (label == root) {
             const QString name = QStorageInfo(root).name();
             if (!name.isEmpty() && name != root)
                 label += QStringLiteral(" [") + name + ']';

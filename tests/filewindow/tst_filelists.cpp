@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
+#include <sys/mount.h>
 #include <sys/stat.h>
-
 #include <memory>
+#include <unistd.h>
 
 using namespace fabro;
 
@@ -297,6 +300,51 @@ private slots:
         drives.showPopup();
         drives.hidePopup();
         QCOMPARE(drives.drives(), fake);
+    }
+
+    // A medium put in and taken out while the program runs, as a memory file
+    // system mounted where desktops mount media, under a name with a space,
+    // a newline, a Polish letter and a byte that is no UTF-8: the drive list
+    // has it each time it is opened while it is there, and not after.
+    void driveListFollowsTheSystemEachTimeItIsOpened()
+    {
+        const QByteArray where = "/media/fabro pen\ndrive \xc5\xbc\xff " + QByteArray::number(QCoreApplication::applicationPid());
+        const bool madeMedia = ::mkdir("/media", 0755) == 0;
+        if (::mkdir(where.constData(), 0755) != 0)
+            QSKIP("cannot make a mount point under /media (run as root to try this)");
+        const auto tidy = qScopeGuard([&] {
+            ::umount2(where.constData(), MNT_DETACH);
+            ::rmdir(where.constData());
+            if (madeMedia)
+                ::rmdir("/media");
+        });
+        const QString root = nameFromBytes(where);
+        DriveList drives;
+        drives.show();
+        const auto offered = [&drives] {
+            drives.showPopup();
+            drives.hidePopup();
+            return drives.drives();
+        };
+        const auto has = [&root](const QList<Drive> &list) {
+            return std::any_of(list.cbegin(), list.cend(), [&](const Drive &d) { return d.root == root; });
+        };
+        QVERIFY(!has(offered()));
+        if (::mount("fabro", where.constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("this system does not let the tests mount a volume");
+
+        const QList<Drive> withIt = offered();
+        QVERIFY(has(withIt));
+        const Drive stick = *std::find_if(withIt.cbegin(), withIt.cend(), [&](const Drive &d) { return d.root == root; });
+        QVERIFY(!stick.label.contains('\n'));
+        QVERIFY(stick.label.startsWith("/media/fabro pen"));
+        DirList folders;
+        folders.setDriveSource([&drives] { return drives.drives(); });
+        QVERIFY(folders.setPath(root));
+        QCOMPARE(test::items(&folders), QStringList{shownName(root)});
+
+        QCOMPARE(::umount(where.constData()), 0);
+        QVERIFY(!has(offered()));
     }
 
     void systemDrivesAreTheRootAndRealVolumes()
