@@ -110,11 +110,7 @@ void DirList::showChain(const QString &root, const QString &path)
     m_chain = below.split('/', Qt::SkipEmptyParts);
     m_subfolders.clear();
     m_chainRows = int(m_chain.size()) + 1;
-    QStringList shown;
-    shown.reserve(m_chainRows);
-    shown.append(shownPath(m_root));
-    for (const QString &name : std::as_const(m_chain))
-        shown.append(shownName(name));
+    const QStringList shown = QStringList{shownPath(m_root)} + shownNames(m_chain);
     setUpdatesEnabled(false);
     clear();
     addItems(shown);
@@ -126,15 +122,7 @@ void DirList::showChain(const QString &root, const QString &path)
 void DirList::addSubfolders(const QStringList &names, bool done)
 {
     m_subfolders.append(names);
-    if (std::none_of(names.cbegin(), names.cend(), [](const QString &n) { return n != shownName(n); })) {
-        addItems(names);
-    } else {
-        QStringList shown;
-        shown.reserve(names.size());
-        for (const QString &n : names)
-            shown.append(shownName(n));
-        addItems(shown);
-    }
+    addItems(shownNames(names));
     if (done)
         emit listed();
 }

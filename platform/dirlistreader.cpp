@@ -17,7 +17,7 @@ namespace {
 // inside the 100 ms a window may take to answer.
 constexpr int QuickEntries = 2000;
 constexpr qint64 QuickMs = 15;
-constexpr int PartSize = 4000;
+constexpr int PartSize = 2000;
 // How long a read goes on before the list says it is reading.
 constexpr int MomentMs = 250;
 
@@ -64,6 +64,11 @@ void FolderReader::cancel()
     dropJob();
     m_job.reset();
     m_scan.reset();
+    stop();
+}
+
+void FolderReader::stop()
+{
     m_parts.stop();
     m_pending.clear();
     m_sent = 0;
@@ -158,14 +163,9 @@ void FolderReader::sendPart()
     const bool done = m_sent + n >= m_pending.size();
     const QStringList part = m_sent == 0 && done ? m_pending : m_pending.mid(m_sent, n);
     m_sent += n;
-    if (done) {
-        m_parts.stop();
-        m_pending.clear();
-        m_sent = 0;
-        m_reading = false;
-        m_slow.stop();
-        setBusy(false);
-    } else if (!m_parts.isActive()) {
+    if (done)
+        stop();
+    else if (!m_parts.isActive()) {
         m_parts.start();
     }
     emit arrived(part, done);

@@ -47,6 +47,8 @@ signals:
 private:
     struct Job;
     void dropJob();
+    // Nothing more to send, the list no longer reading.
+    void stop();
     void finishOnWorker(std::unique_ptr<FolderScan> scan);
     void deliver(QStringList names);
     void sendPart();

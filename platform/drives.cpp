@@ -228,6 +228,18 @@ QString shownName(const QString &name)
     return shown;
 }
 
+QStringList shownNames(const QStringList &names)
+{
+    // Most folders hold text names only: the list is shared, not copied.
+    if (std::none_of(names.cbegin(), names.cend(), [](const QString &n) { return hasKeptBytes(n); }))
+        return names;
+    QStringList shown;
+    shown.reserve(names.size());
+    for (const QString &n : names)
+        shown.append(shownName(n));
+    return shown;
+}
+
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(shownName(path));

@@ -41,6 +41,7 @@ QString nameFromBytes(const QByteArray &bytes);
 QByteArray bytesOfName(const QString &name);
 // The name for the eye: each kept byte shown as U+FFFD.
 QString shownName(const QString &name);
+QStringList shownNames(const QStringList &names);
 // A path for a message: shown as the system writes it, and cut in the middle
 // with an ellipsis when longer than maxChars characters as a reader counts
 // them.

@@ -5,8 +5,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 namespace fabro {
 
 FileList::FileList(QWidget *parent)
@@ -57,15 +55,7 @@ bool FileList::setPath(const QString &path)
 void FileList::addFiles(const QStringList &names, bool done)
 {
     m_names.append(names);
-    if (std::none_of(names.cbegin(), names.cend(), [](const QString &n) { return n != shownName(n); })) {
-        addItems(names);
-    } else {
-        QStringList shown;
-        shown.reserve(names.size());
-        for (const QString &n : names)
-            shown.append(shownName(n));
-        addItems(shown);
-    }
+    addItems(shownNames(names));
     if (!m_wanted.isEmpty())
         select(m_wanted);
     if (done) {
