@@ -195,12 +195,21 @@ int runCase(const QString &shapeName, const QString &way, const QString &folder)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     ping.reset();
 
+    QPoint folderRow;
+    if (!start) {
+        // The parent's only subfolder is its last row; in a chain of folders
+        // all named alike, the name alone would find the first.
+        auto *dirs = test::widget<DirList>(files, "Dir1");
+        QListWidgetItem *last = dirs->item(dirs->count() - 1);
+        dirs->scrollToItem(last);
+        folderRow = dirs->visualItemRect(last).center();
+    }
     QElapsedTimer t;
     t.start();
     if (start)
         test::chooseMenu(main, "mnladuj");
     else
-        test::doubleClickItem(test::widget<DirList>(files, "Dir1"), QFileInfo(folder).fileName());
+        test::doubleClick(test::widget<DirList>(files, "Dir1")->viewport(), folderRow);
     auto *dirs = test::widget<DirList>(files, "Dir1");
     auto *fileList = test::widget<FileList>(files, "File1");
     const auto filled = [&] {
