@@ -183,7 +183,8 @@ int runCase(const QString &shapeName, const QString &way, const QString &folder)
     QCoreApplication::processEvents();
     if (!start) {
         // The window is open on the parent already; the double click counts.
-        test::chooseMenu(main, "mnladuj");
+        if (!test::chooseMenu(main, "mnladuj"))
+            return 1;
         QCoreApplication::processEvents();
     }
     const long before = memoryKb("VmHWM:");
@@ -206,9 +207,9 @@ int runCase(const QString &shapeName, const QString &way, const QString &folder)
     }
     QElapsedTimer t;
     t.start();
-    if (start)
-        test::chooseMenu(main, "mnladuj");
-    else
+    if (start && !test::chooseMenu(main, "mnladuj"))
+        return 1;
+    if (!start)
         test::doubleClick(test::widget<DirList>(files, "Dir1")->viewport(), folderRow);
     auto *dirs = test::widget<DirList>(files, "Dir1");
     auto *fileList = test::widget<FileList>(files, "File1");
