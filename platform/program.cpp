@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "installedicon.h"
+
 #include <QApplication>
 #include <QFileInfo>
 
@@ -101,8 +103,8 @@ bool displayMissing(QString *why)
 
 } // namespace
 
-int runProgram(int &argc, char **argv, const char *programName, const ProgramWords &words,
-               const ProgramBuilder &build)
+int runProgram(int &argc, char **argv, const char *programName, const char *desktopId,
+               const ProgramWords &words, const ProgramBuilder &build)
 {
     QString why;
     if (displayMissing(&why)) {
@@ -111,7 +113,12 @@ int runProgram(int &argc, char **argv, const char *programName, const ProgramWor
         return 1;
     }
     QApplication app(argc, argv);
+    // The application name is the class in each window's WM_CLASS, which the
+    // desktop entry's StartupWMClass names; the desktop file name is the
+    // Wayland app id.
     QApplication::setApplicationName(QString::fromUtf8(programName));
+    QApplication::setDesktopFileName(QString::fromUtf8(desktopId));
+    QApplication::setWindowIcon(installedIcon(QString::fromUtf8(desktopId)));
     // The program decides itself when it ends: see Program.
     QApplication::setQuitOnLastWindowClosed(false);
     Program program(words);

@@ -66,8 +66,11 @@ private:
 using ProgramBuilder = std::function<void(Program &)>;
 
 // Creates the application, builds the program's windows and runs it until it
-// ends. Without a display it prints one line and returns non-zero.
-int runProgram(int &argc, char **argv, const char *programName, const ProgramWords &words,
-               const ProgramBuilder &build);
+// ends. Without a display it prints one line and returns non-zero. The windows
+// carry the program's name as their class and the installed icon of the desktop
+// entry desktopId (its file name without ".desktop"), so that a dock shows that
+// icon and groups them with the entry.
+int runProgram(int &argc, char **argv, const char *programName, const char *desktopId,
+               const ProgramWords &words, const ProgramBuilder &build);
 
 } // namespace fabro
