@@ -14,11 +14,15 @@ FABRO to mała gra ekonomiczna po polsku: uczeń prowadzi firmę odzieżową,
 która szyje spodnie i koszule. Cztery programy, kolejne wersje tej samej
 gry.")
 set(CPACK_PACKAGE_CONTACT "FABRO <fabro@example.invalid>")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Section education, as the desktop entries' Education category: a teaching
+# aid that a class starts from the menu, with its programs in /usr/bin on
+# every user's path and its manual pages in section 1.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries and the rest of what the programs link come from
 # dpkg-shlibdeps; the fonts are what the windows' sans-serif falls back to.

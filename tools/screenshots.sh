@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of PROJECTFABRO2 from the real program, drawn
 # without a display: the main window at start, the product editor, the order
-# window and the file window. The file window lists the folder it starts in,
+# window and the file window; and the first window of PROJECTFABRO and FABRO.
+# The metainfo's screenshots are these files. The file window lists the folder it starts in,
 # so it starts in a small scratch folder tree made here, and nobody's own
 # folders show.
 #
@@ -25,6 +26,9 @@ shoot click:CMDFIRMA "pick:LISTMENUFIRMA=1. EDYTOR PRODUKTÓW" \
     "shot:Form1=$out/product-editor.png"
 shoot click:CMDFIRMA "pick:LISTMENUFIRMA=6. ZAMÓWIENIA" "pick:LISTMENUZAM=2. KOSZULE" \
     "pick:listwmagazynie=2. KOSZULE" "shot:frmzamowienie=$out/order-window.png"
+
+"$render" PROJECTFABRO "shot:Form1=$out/projectfabro-main-window.png" 2>/dev/null
+"$render" FABRO "shot:Form1=$out/fabro-main-window.png" 2>/dev/null
 
 # A fixed path, so that every run draws the same picture.
 scratch="${TMPDIR:-/tmp}/fabro"
