@@ -7,6 +7,7 @@
     xclose.py close WINID   ask the window to close, as a window manager's
                             close box does (WM_PROTOCOLS / WM_DELETE_WINDOW)
 
+start_xvfb() starts a private X server for the scripts that import this.
 The display is taken from $DISPLAY.  Titles are read from _NET_WM_NAME
 (UTF-8), falling back to WM_NAME, and compared as UTF-8 bytes, so the
 result does not depend on the locale (LANG=C works).
@@ -17,7 +18,10 @@ Exit status: 0 success, 1 not found / cannot close, 2 usage, 3 no display.
 import ctypes
 import ctypes.util
 import os
+import select
+import subprocess
 import sys
+import time
 
 Window = ctypes.c_ulong
 Atom = ctypes.c_ulong
@@ -233,6 +237,29 @@ class Display:
         if not ok or _errors:
             return "sending WM_DELETE_WINDOW to 0x%x failed" % win
         return None
+
+
+def start_xvfb(screen="1280x1024x24"):
+    """A private Xvfb on a display number of its own choosing: (process, ":N")."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp",
+                             "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    deadline = time.monotonic() + 10
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([read], [], [], 0.5)
+        if ready:
+            chunk = os.read(read, 16)
+            if not chunk:
+                break
+            number += chunk
+    os.close(read)
+    if not number.strip():
+        xvfb.kill()
+        xvfb.wait()
+        raise SystemExit("xclose: could not start Xvfb")
+    return xvfb, ":" + number.decode().strip()
 
 
 def out(line):

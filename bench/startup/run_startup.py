@@ -8,12 +8,15 @@ and timed from its launch to the mapping of its first top-level window titled
 peak memory (its largest resident set, as the kernel reports it at its exit)
 is read. Prints the medians and each program's ratio to the plain window.
 
-    run_startup.py [--build DIR] [--runs N] [--use-display]
+    run_startup.py [--build DIR] [--runs N] [--use-display] [--against DIR]
 
 --build        the build tree (default: build, next to this repository's top)
 --runs         runs of each program (default 15; the plain window runs once
                before each program, so it gets four times as many)
 --use-display  use $DISPLAY instead of starting Xvfb
+--against      alternate each program with the same program of another build
+               tree instead of the plain window, and print the difference
+               (what a change of compiler or linker flags costs)
 
 Needs python3, Xvfb and libX11 only. Exit status 0 when every program ran;
 the targets are printed, not enforced.
@@ -81,27 +84,6 @@ class X(xclose.Display):
             raise SystemExit("run_startup: " + problem)
 
 
-def start_xvfb(work):
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                             "-noreset"], pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    deadline = time.monotonic() + 10
-    while not number.endswith(b"\n") and time.monotonic() < deadline:
-        ready, _, _ = select.select([read], [], [], 0.5)
-        if ready:
-            chunk = os.read(read, 16)
-            if not chunk:
-                break
-            number += chunk
-    os.close(read)
-    if not number.strip():
-        xvfb.kill()
-        raise SystemExit("run_startup: could not start Xvfb")
-    return xvfb, ":" + number.decode().strip()
-
-
 def run_once(x, program, env):
     """Seconds from launch to the window being mapped, and peak memory in KiB."""
     x.drain()
@@ -147,11 +129,23 @@ def main():
     parser.add_argument("--build", default=os.path.join(top, "build"))
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--use-display", action="store_true")
+    parser.add_argument("--against", metavar="DIR")
     args = parser.parse_args()
 
     programs = read_programs(args.build)
     names = list(programs)
-    paths = {PLAIN: os.path.join(args.build, "bench", "startup", "bench_plainwindow"), **programs}
+    paths = dict(programs)
+    partner = {}
+    if args.against:
+        for name, path in read_programs(args.against).items():
+            partner[name] = name + " (against)"
+            paths[partner[name]] = path
+        missing = [name for name in names if name not in partner]
+        if missing:
+            raise SystemExit("run_startup: %s has no %s" % (args.against, ", ".join(missing)))
+    else:
+        partner = {name: PLAIN for name in names}
+        paths[PLAIN] = os.path.join(args.build, "bench", "startup", "bench_plainwindow")
     for name, path in paths.items():
         if not os.access(path, os.X_OK):
             raise SystemExit("run_startup: %s is not built (%s)" % (name, path))
@@ -161,7 +155,7 @@ def main():
         if args.use_display:
             display = os.environ.get("DISPLAY", "")
         else:
-            xvfb, display = start_xvfb(work)
+            xvfb, display = xclose.start_xvfb()
         try:
             env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=work)
             env.pop("WAYLAND_DISPLAY", None)
@@ -171,14 +165,18 @@ def main():
             # One round unmeasured: the first start reads fonts and libraries
             # from disk for everyone after it.
             for name in names:
-                run_once(x, paths[PLAIN], env)
+                run_once(x, paths[partner[name]], env)
                 run_once(x, paths[name], env)
             for run in range(args.runs):
                 # The order of the programs turns each round, so that none
                 # always follows the same one.
                 order = names[run % len(names):] + names[:run % len(names)]
                 for name in order:
-                    for who in (PLAIN, name):
+                    pair = (partner[name], name)
+                    if args.against and run % 2:
+                        # Two builds of one program: neither always goes first.
+                        pair = (name, partner[name])
+                    for who in pair:
                         seconds, peak = run_once(x, paths[who], env)
                         times[who].append(seconds * 1000)
                         memory[who].append(peak / 1024)
@@ -186,6 +184,16 @@ def main():
             if xvfb:
                 xvfb.terminate()
                 xvfb.wait()
+
+    if args.against:
+        print("Start-up to the first mapped window, median of %d runs each, alternating with the same "
+              "program from %s" % (args.runs, args.against))
+        print("%-16s %10s %10s %10s" % ("program", "this", "against", "difference"))
+        for name in names:
+            t = statistics.median(times[name])
+            a = statistics.median(times[partner[name]])
+            print("%-16s %7.1f ms %7.1f ms %+7.1f ms (%+.1f%%)" % (name, t, a, t - a, (t - a) / a * 100))
+        return 0
 
     plain_time = statistics.median(times[PLAIN])
     plain_memory = statistics.median(memory[PLAIN])

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # What a teacher gets on a classroom machine: the install puts the four
-# programs with their menu entries, icons and software-centre descriptions,
-# which must pass the desktop's validators; the Debian package made by CPack
-# declares the Qt libraries it needs, and each program started from where the
-# package puts it shows its window and ends cleanly.
+# programs with their menu entries, icons, software-centre descriptions and
+# manual pages, which must pass the desktop's validators; the Debian package
+# made by CPack declares the Qt libraries it needs and passes lintian
+# --pedantic with no error and no warning; and each program started from
+# where the package puts it shows its window with the class its menu entry
+# names and its installed icon, and ends cleanly.
 set -euo pipefail
 : "${FABRO_TOP:?}" "${FABRO_BUILD:?}"
 
@@ -27,6 +29,11 @@ for name in "${programs[@]}"; do
     grep -qx "Exec=$name" "$desktop" || fail "$id.desktop does not start $name"
     grep -qx "Icon=$id" "$desktop" || fail "$id.desktop does not name its icon $id"
     grep -q '^Name\[pl\]=' "$desktop" || fail "$id.desktop has no Polish name"
+    # A dock groups the window with its launcher by the window's class.
+    grep -qx "StartupWMClass=$name" "$desktop" || fail "$id.desktop does not name the class $name"
+    for man in man1 pl/man1; do
+        [ -e "$stage/usr/share/man/$man/$name.1.gz" ] || fail "no manual page $man/$name.1.gz"
+    done
     [ -f "$stage/usr/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo for $id"
     [ -f "$stage/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon $id.svg"
     for size in "${sizes[@]}"; do
@@ -38,6 +45,23 @@ for name in "${programs[@]}"; do
     done
 done
 desktop-file-validate "$stage"/usr/share/applications/pl.fabro.*.desktop
+# The licence and the release that the software centre shows are the ones
+# the README and the changelog give.
+changelog="$FABRO_TOP/packaging/debian/changelog"
+version=$(dpkg-parsechangelog -l "$changelog" -S Version)
+date=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -S Timestamp)" +%F)
+licence=$(sed -n 's/^SPDX-License-Identifier: //p' "$FABRO_TOP/README.md")
+[ -n "$licence" ] || fail "the README has no SPDX-License-Identifier line"
+for metainfo in "$stage"/usr/share/metainfo/pl.fabro.*.metainfo.xml; do
+    grep -q "<project_license>$licence</project_license>" "$metainfo" \
+        || fail "$(basename "$metainfo") does not give the licence $licence"
+    first=$(grep -m 1 -o '<release [^>]*>' "$metainfo")
+    [ "$first" = "<release version=\"$version\" date=\"$date\">" ] \
+        || fail "$(basename "$metainfo"): latest release $first, the changelog's is $version of $date"
+done
+for f in copyright changelog.gz; do
+    [ -f "$stage/usr/share/doc/fabro/$f" ] || fail "no $f in share/doc/fabro"
+done
 appstreamcli validate --no-net "$stage"/usr/share/metainfo/pl.fabro.*.metainfo.xml
 appstreamcli validate-tree --no-net "$stage"
 say "cmake --install: programs, desktop entries, icons and metainfo in place and valid"
@@ -52,6 +76,13 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -q "\b$lib\b" <<<"$depends" || fail "the package does not depend on $lib (Depends: $depends)"
 done
 say "$(basename "$deb"): Depends: $depends"
+# Errors and warnings fail; the package's own overrides (only for the game's
+# words) are in share/lintian/overrides/fabro.
+lint=0
+lintian --pedantic --info --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || lint=$?
+grep -v 'running with root privileges' "$work/lintian" || true
+[ "$lint" -eq 0 ] || fail "lintian reports errors or warnings on $(basename "$deb")"
+say "lintian --pedantic: no error, no warning"
 
 root="$work/root"
 dpkg -x "$deb" "$root"
@@ -59,6 +90,11 @@ dpkg -x "$deb" "$root"
 (cd "$root" && find . -type f | sort) >"$work/packaged"
 diff -u "$work/installed" "$work/packaged" || fail "the package holds other files than the install"
 for name in "${programs[@]}"; do
-    "$FABRO_TOP/tools/smoke-x11.sh" "$root/usr/bin/$name" FABRO
+    # Stack protection is the one hardening flag lintian does not look for.
+    readelf --dyn-syms -W "$root/usr/bin/$name" | grep '__stack_chk_fail' >/dev/null \
+        || fail "$name is built without the stack protector"
+    XDG_DATA_DIRS="$root/usr/share" python3 "$FABRO_TOP/tools/first-screen.py" --class "$name" --icon \
+        -- "$root/usr/bin/$name" >"$work/window" || fail "$name from the package"
+    say "$name: WM_CLASS $(sed -n 's/^class: //p' "$work/window"), icon $(sed -n 's/^icon: //p' "$work/window")"
 done
-say "the packaged programs start from /usr/bin and end cleanly"
+say "the packaged programs start from /usr/bin with their class and icon, and end cleanly"
