@@ -39,6 +39,7 @@ void installPng(const QString &share, const QString &name, int size)
 
 void installThemeIndex(const QString &share)
 {
+    QVERIFY(QDir().mkpath(share + QStringLiteral("/icons/hicolor")));
     QFile index(share + QStringLiteral("/icons/hicolor/index.theme"));
     QVERIFY(index.open(QIODevice::WriteOnly));
     index.write("[Icon Theme]\nName=Hicolor\nDirectories=16x16/apps,48x48/apps\n\n"
