@@ -41,7 +41,13 @@ while [ $# -gt 0 ]; do
     esac
 done
 build=$(cd "$build" && pwd)
-programs=(PROJECTFABRO2 fabro2 PROJECTFABRO FABRO)
+# The build's list of programs: a name, a tab and the executable a line.
+declare -A executable
+programs=()
+while IFS=$'\t' read -r name path; do
+    programs+=("$name")
+    executable[$name]=$path
+done <"$build/programs.txt"
 suite=bookworm
 user=pupil
 
@@ -51,8 +57,9 @@ fail() { say "FAIL: $*"; exit 1; }
 for tool in debootstrap Xvfb import compare python3 cpack; do
     command -v "$tool" >/dev/null || { say "'$tool' is not installed"; exit 2; }
 done
+[ "${#programs[@]}" -gt 0 ] || { say "no programs listed in $build/programs.txt"; exit 2; }
 for name in "${programs[@]}"; do
-    [ -x "$build/apps/$name/$name" ] || { say "$build/apps/$name/$name is not built"; exit 2; }
+    [ -x "${executable[$name]}" ] || { say "${executable[$name]} is not built"; exit 2; }
 done
 
 started=$(date +%s)
@@ -118,7 +125,7 @@ first_screen() { python3 "$top/tools/first-screen.py" --display "$display" "$@";
 # The same locale in the build tree and in the roots, which have no other.
 for name in "${programs[@]}"; do
     LANG=C.UTF-8 LC_ALL=C.UTF-8 first_screen --shot "$work/reference-$name.png" \
-        -- "$build/apps/$name/$name" >"$work/reference-$name.txt" \
+        -- "${executable[$name]}" >"$work/reference-$name.txt" \
         || fail "$name from the build tree"
 done
 
