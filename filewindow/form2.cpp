@@ -23,7 +23,7 @@ FormSpec Form2::declaration()
     f.background = Colour::system(Colour::Kind::InactiveBorder);
     f.controls = {
         {.name = game::FileOperation, .kind = K::Label, .text = "Label1", .place = {360, 120, 4455, 615},
-         .font = {13.5, true}, .align = Align::Centre, .tabIndex = 0},
+         .font = {13.5, true}, .align = Align::Centre, .tabIndex = 0, .key = Qt::CTRL | Qt::Key_Return},
         {.name = "ProgressBar1", .kind = K::ProgressBar, .accessibleName = "Postęp", .place = {4800, 120, 2415, 495}, .tabIndex = 6,
          .visible = false, .minimum = 0, .maximum = 100},
         {.name = "lbldysk", .kind = K::Label, .text = "DYSK", .place = {240, 960, 495, 255}, .tabIndex = 2},

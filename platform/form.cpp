@@ -2,11 +2,13 @@
 
 #include "program.h"
 #include "systemlook.h"
+#include "windowframe.h"
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -188,6 +190,25 @@ void Form::orderFocus()
         QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
 }
 
+// The key works while the control is shown: a shortcut of a hidden widget
+// is not active.
+void Form::addKey(QWidget *control, const QKeySequence &key)
+{
+    auto *shortcut = new QShortcut(control);
+    shortcut->setContext(Qt::WindowShortcut);
+    QList<QKeySequence> keys{key};
+    // Enter on the keypad counts as Return.
+    if (key.count() == 1 && key[0].key() == Qt::Key_Return)
+        keys.append(QKeySequence(QKeyCombination(key[0].keyboardModifiers() | Qt::KeypadModifier, Qt::Key_Enter)));
+    shortcut->setKeys(keys);
+    if (auto *l = qobject_cast<Label *>(control))
+        connect(shortcut, &QShortcut::activated, l, &Label::Click);
+    else if (auto *b = qobject_cast<CommandButton *>(control))
+        connect(shortcut, &QShortcut::activated, b, [b] { b->animateClick(); });
+    else
+        missing(control->objectName(), "Label or CommandButton");
+}
+
 void Form::missing(const QString &controlName, const char *kind) const
 {
     qFatal("Window %s has no %s named %s", qPrintable(name()), kind, qPrintable(controlName));
@@ -229,6 +250,7 @@ void Form::build()
         for (const MenuSpec &m : m_spec.menus) {
             QMenu *menu = bar->addMenu(m.caption);
             menu->setObjectName(m.name);
+            menu->installEventFilter(w);
             menu->menuAction()->setObjectName(m.name);
             m_controls.insert(m.name, menu);
             for (const MenuEntrySpec &e : m.entries) {
@@ -237,6 +259,11 @@ void Form::build()
                 m_controls.insert(e.name, a);
             }
         }
+        // F10 opens the first menu, as on the usual desktops; a press and
+        // release of Alt puts the focus on the menu bar (the style's own).
+        // Escape in a menu leaves the menu bar too (FormWindow).
+        auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), w);
+        connect(f10, &QShortcut::activated, w, &FormWindow::openMenu);
     }
 
     for (const ControlSpec &c : m_spec.controls) {
@@ -250,10 +277,8 @@ void Form::build()
     const QSize client(twipsToPixels(m_spec.clientWidth), twipsToPixels(m_spec.clientHeight));
     const int menuHeight = m_spec.menus.empty() ? 0 : w->menuBar()->sizeHint().height();
     w->resize(client.width(), client.height() + menuHeight);
-    if (m_spec.placement == Placement::CentreScreen) {
-        const QRect screen = w->screen()->availableGeometry();
-        w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
+    if (m_spec.placement == Placement::CentreScreen)
+        WindowFrame::centreOnScreen(w);
 }
 
 QWidget *Form::createControl(const ControlSpec &c, QWidget *parent)
@@ -331,6 +356,8 @@ QWidget *Form::createControl(const ControlSpec &c, QWidget *parent)
     applyBackground(widget, c.background);
     applyAlignment(widget, c.align);
     widget->setAccessibleName(c.accessibleName.isEmpty() ? accessible : c.accessibleName);
+    if (!c.key.isEmpty())
+        addKey(widget, c.key);
     widget->setHidden(!c.visible);
     m_controls.insert(c.name, widget);
     return widget;

@@ -129,6 +129,7 @@ private:
     QWidget *createControl(const ControlSpec &c, QWidget *parent);
     [[noreturn]] void missing(const QString &controlName, const char *kind) const;
     void connectClick(QObject *control, std::function<void(int)> handler);
+    void addKey(QWidget *control, const QKeySequence &key);
 
     Program &m_program;
     const FormSpec m_spec;

@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <QColor>
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,8 @@ struct ControlSpec {
     Colour background;
     Align align = Align::Left;
     int tabIndex = -1;         // focus order; -1 for controls that take no focus
+    QKeySequence key;          // a key that does, anywhere in the window, what a
+                               // click on the control does while it is shown
     bool visible = true;       // shown when the window is loaded
     int index = -1;            // index in its control array, -1 when not in one
     int minimum = 0;           // progress bar

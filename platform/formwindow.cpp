@@ -1,6 +1,10 @@
 #include "formwindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 
 namespace fabro {
@@ -32,6 +36,31 @@ FormWindow::FormWindow(QWidget *parent)
     , m_client(new ClientArea(this))
 {
     setCentralWidget(m_client);
+}
+
+void FormWindow::openMenu()
+{
+    QMenuBar *bar = qobject_cast<QMenuBar *>(menuWidget());
+    if (!bar || bar->actions().isEmpty())
+        return;
+    bar->setActiveAction(bar->actions().first());
+}
+
+// Escape in a menu of the window closes it and gives the focus back to the
+// control that had it; left to itself the menu bar would keep the focus for a
+// second Escape.
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *menu = qobject_cast<QMenu *>(watched);
+    if (menu && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        menu->hide();
+        if (QWidget *bar = menuWidget(); bar && bar->hasFocus()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &escape);
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

@@ -29,12 +29,16 @@ class FormWindow : public QMainWindow {
 public:
     explicit FormWindow(QWidget *parent = nullptr);
     ClientArea *clientArea() const { return m_client; }
+    // Opens the first menu of the menu bar, as a player without a mouse does
+    // with F10.
+    void openMenu();
 
 signals:
     void closedFromFrame();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ClientArea *m_client;

@@ -1,5 +1,8 @@
 #include "label.h"
 
+#include "accessiblecontrols.h"
+
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace fabro {
@@ -11,12 +14,18 @@ Label::Label(QWidget *parent)
     setAutoFillBackground(true);
     setWordWrap(true);
     setFocusPolicy(Qt::NoFocus);
+    AccessibleControls::install();
 }
 
 void Label::setCaption(const QString &caption)
 {
     setText(caption);
     setAccessibleName(caption);
+}
+
+bool Label::clickHandled() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Label::Click));
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

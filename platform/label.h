@@ -12,6 +12,8 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
+    // Whether the window reacts to a click on the label.
+    bool clickHandled() const;
 
 signals:
     void Click();

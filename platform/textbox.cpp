@@ -1,5 +1,9 @@
 #include "textbox.h"
 
+#include "accessiblecontrols.h"
+
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace fabro {
@@ -7,6 +11,23 @@ namespace fabro {
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    AccessibleControls::install();
+}
+
+bool TextBox::dblClickHandled() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TextBox::DblClick));
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        event->accept();
+        emit DblClick();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::mousePressEvent(QMouseEvent *event)

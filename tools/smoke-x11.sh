@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Smoke test of a GUI program on a private X server:
-#   start Xvfb, run the program, wait for its main window to appear,
-#   press the "close box" (WM_DELETE_WINDOW), and require a clean exit 0.
+#   start Xvfb, and a window manager if asked for, run the program, wait for
+#   its main window to appear, check where it stands, close it as the
+#   player's close box does, and require a clean exit 0.
 #
-# Usage: tools/smoke-x11.sh <program> [expected-title]   (title: FABRO)
+# Usage: tools/smoke-x11.sh [--wm openbox|metacity] [--centred] <program> [expected-title]
+#   (title: FABRO)
+#
+#   --wm NAME   run the window manager NAME; the window is closed with the
+#               window manager's own close key, Alt+F4 (xdotool). Without it
+#               the server is bare and the close box's message
+#               (WM_DELETE_WINDOW) goes to the window directly.
+#   --centred   the window, frame and title bar included, must stand in the
+#               middle of the screen, within 2 pixels.
+#   Either way the window must come up where it stays: no move once shown.
 #
 # Environment (optional):
 #   SMOKE_SHOW_TIMEOUT  seconds to wait for the window   (default 15)
@@ -17,23 +27,36 @@ set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 helper="$here/xclose.py"
 
+wm=
+centred=
+while [ $# -gt 0 ]; do
+    case $1 in
+    --wm) wm=${2:-}; shift 2 || { echo "usage: --wm needs a name" >&2; exit 2; } ;;
+    --centred) centred=1; shift ;;
+    *) break ;;
+    esac
+done
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 <program> [expected-title]" >&2
+    echo "usage: $0 [--wm openbox|metacity] [--centred] <program> [expected-title]" >&2
     exit 2
 fi
+case $wm in
+'' | openbox | metacity) ;;
+*) echo "usage: unknown window manager '$wm'" >&2; exit 2 ;;
+esac
 program=$1
 title=${2:-FABRO}
 name=$(basename -- "$program")
 show_timeout=${SMOKE_SHOW_TIMEOUT:-15}
 exit_timeout=${SMOKE_EXIT_TIMEOUT:-10}
 
-say() { printf 'smoke: %s: %s\n' "$name" "$*"; }
+say() { printf 'smoke: %s%s: %s\n' "$name" "${wm:+ (under $wm)}" "$*"; }
 
 if [ ! -x "$program" ] || [ -d "$program" ]; then
     say "FAIL: '$program' is not an executable file"
     exit 2
 fi
-for tool in Xvfb python3; do
+for tool in Xvfb python3 ${wm:+$wm xdotool}; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         say "FAIL: '$tool' is not installed"
         exit 2
@@ -42,6 +65,8 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/smoke-x11.XXXXXX")
 xvfb_pid=
+wm_pid=
+watch_pid=
 app_pid=
 runner_pid=
 
@@ -60,6 +85,10 @@ cleanup() {
     if [ -n "$runner_pid" ]; then
         wait "$runner_pid" 2>/dev/null
     fi
+    for pid in $watch_pid $wm_pid; do
+        kill -TERM "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
     if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
         kill -TERM "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
@@ -104,6 +133,40 @@ if [ -z "$display" ]; then
     exit 2
 fi
 export DISPLAY=":$display"
+
+# --- window manager ------------------------------------------------------
+if [ -n "$wm" ]; then
+    # Its own private configuration and runtime folders, so that nothing of
+    # the machine's desktop settings comes in.
+    mkdir -m 700 "$work/wm-home" "$work/wm-runtime"
+    (
+        export HOME="$work/wm-home" XDG_CONFIG_HOME="$work/wm-home/.config" XDG_RUNTIME_DIR="$work/wm-runtime"
+        export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
+        unset DBUS_SESSION_BUS_ADDRESS
+        exec "$wm" --sm-disable
+    ) >"$work/wm.log" 2>&1 </dev/null &
+    wm_pid=$!
+    for _ in $(seq "$(ticks 10)"); do
+        python3 "$helper" wm >/dev/null 2>&1 && break
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! python3 "$helper" wm >/dev/null 2>&1; then
+        say "FAIL: could not start $wm"
+        sed 's/^/  wm: /' "$work/wm.log" >&2
+        exit 2
+    fi
+fi
+
+# Every map and move of a window at the top of the tree, from before the
+# program starts: a window that moves once shown has jumped before the
+# player's eyes.
+python3 "$helper" watch 120 >"$work/watch.log" 2>&1 &
+watch_pid=$!
+until grep -q '^ready' "$work/watch.log" 2>/dev/null; do
+    kill -0 "$watch_pid" 2>/dev/null || { say "FAIL: could not watch the screen"; exit 2; }
+    sleep 0.05
+done
 
 # --- program -------------------------------------------------------------
 mkdir -m 700 "$work/runtime"
@@ -167,7 +230,35 @@ if ! running; then
     reap
     fail "window '$title' shown, but the program exited by itself ($(describe "$status")) before it was closed"
 fi
-if ! problem=$(python3 "$helper" close "$window" 2>&1); then
+
+# --- placement -----------------------------------------------------------
+top=$(python3 "$helper" top "$window")
+read -r fx fy fw fh sw sh < <(python3 "$helper" frame "$window") || fail "window '$title' vanished"
+place="${fw}x${fh} at $fx,$fy"
+mapped=$(awk -v w="$top" '$1 == "map" && $2 == w { print $3, $4; exit }' "$work/watch.log")
+[ -n "$mapped" ] || fail "window '$title' shown, but its mapping was not seen"
+moves=$(awk -v w="$top" -v at="$mapped" '
+    $1 == "map" && $2 == w { seen = 1; next }
+    seen && $1 == "move" && $2 == w && ($3 " " $4) != at { n++ }
+    END { print n + 0 }' "$work/watch.log")
+if [ "$moves" -ne 0 ]; then
+    fail "window '$title' moved $moves time(s) after it was shown (now $place)"
+fi
+if [ -n "$centred" ]; then
+    # Centre against centre, doubled so that no half pixel is lost.
+    dx=$(( 2 * fx + fw - sw )); dy=$(( 2 * fy + fh - sh ))
+    if [ "${dx#-}" -gt 4 ] || [ "${dy#-}" -gt 4 ]; then
+        fail "window '$title' is not centred: $place on a ${sw}x${sh} screen"
+    fi
+    place="$place, centred"
+fi
+
+if [ -n "$wm" ]; then
+    # The window manager's own close key, pressed as the player does.
+    if ! problem=$(xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 2>&1); then
+        fail "window '$title' shown, but Alt+F4 could not be pressed: $problem"
+    fi
+elif ! problem=$(python3 "$helper" close "$window" 2>&1); then
     fail "window '$title' shown, but could not be closed: ${problem#xclose: }"
 fi
 
@@ -182,5 +273,5 @@ reap
 if [ "$status" -ne 0 ]; then
     fail "window '$title' shown, closed, but exit $(describe "$status")"
 fi
-say "window '$title' shown, closed, exit 0"
+say "window '$title' shown ($place), closed, exit 0"
 exit 0

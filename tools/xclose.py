@@ -6,6 +6,15 @@
     xclose.py titles        print the titles of all mapped top-level windows
     xclose.py close WINID   ask the window to close, as a window manager's
                             close box does (WM_PROTOCOLS / WM_DELETE_WINDOW)
+    xclose.py wm            print the running window manager's name; exit 1
+                            when there is none
+    xclose.py frame WINID   print the window as the player sees it, frame
+                            included, and the screen: "x y w h screen-w screen-h"
+    xclose.py watch SECONDS print, as they come, "map WIN x y" and
+                            "move WIN x y" for windows at the top of the tree
+                            (a frame under a reparenting window manager)
+    xclose.py top WINID     print the window at the top of the tree that
+                            holds WINID (its frame, or itself)
 
 start_xvfb() starts a private X server for the scripts that import this.
 The display is taken from $DISPLAY.  Titles are read from _NET_WM_NAME
@@ -71,9 +80,27 @@ class XMapEvent(ctypes.Structure):
     ]
 
 
+class XConfigureEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+        ("event", Window), ("window", Window),
+        ("x", ctypes.c_int), ("y", ctypes.c_int),
+        ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int), ("above", Window),
+        ("override_redirect", ctypes.c_int),
+    ]
+
+
 class XEvent(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent),
-                ("xmap", XMapEvent), ("pad", ctypes.c_long * 24)]
+                ("xmap", XMapEvent), ("xconfigure", XConfigureEvent),
+                ("pad", ctypes.c_long * 24)]
+
+
+MAP_NOTIFY = 19
+CONFIGURE_NOTIFY = 22
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 
 
 def load_xlib():
@@ -108,6 +135,16 @@ def load_xlib():
                              ctypes.POINTER(XEvent)]
     x.XSendEvent.restype = ctypes.c_int
     x.XSync.argtypes = [dpy_p, ctypes.c_int]
+    x.XSelectInput.argtypes = [dpy_p, Window, ctypes.c_long]
+    x.XPending.argtypes = [dpy_p]
+    x.XNextEvent.argtypes = [dpy_p, ctypes.POINTER(XEvent)]
+    x.XConnectionNumber.argtypes = [dpy_p]
+    x.XTranslateCoordinates.argtypes = [
+        dpy_p, Window, Window, ctypes.c_int, ctypes.c_int,
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+        ctypes.POINTER(Window)]
+    x.XDisplayWidth.argtypes = [dpy_p, ctypes.c_int]
+    x.XDisplayHeight.argtypes = [dpy_p, ctypes.c_int]
     x.XFree.argtypes = [ctypes.c_void_p]
     return x
 
@@ -177,7 +214,8 @@ class Display:
             return raw
         return None
 
-    def children(self, win):
+    def tree(self, win):
+        """(parent, children) of the window, or None when it is gone."""
         root = Window()
         parent = Window()
         kids = ctypes.POINTER(Window)()
@@ -185,11 +223,15 @@ class Display:
         if not self.x.XQueryTree(self.dpy, win, ctypes.byref(root),
                                  ctypes.byref(parent), ctypes.byref(kids),
                                  ctypes.byref(count)):
-            return []
+            return None
         result = [kids[i] for i in range(count.value)]
         if kids:
             self.x.XFree(kids)
-        return result
+        return parent.value, result
+
+    def children(self, win):
+        found = self.tree(win)
+        return found[1] if found else []
 
     def viewable_top_levels(self):
         """(window, title) for mapped, non-override-redirect windows that
@@ -211,6 +253,82 @@ class Display:
             else:
                 pending.extend(self.children(win))
         return found
+
+    def cardinals(self, win, name):
+        prop = self.get_property(win, self.atom(name))
+        if prop is None or prop[1] != 32:
+            return []
+        count = len(prop[2]) // ctypes.sizeof(ctypes.c_long)
+        return list((ctypes.c_ulong * count).from_buffer_copy(prop[2]))
+
+    def wm_name(self):
+        """The running window manager's name, or None on a bare server."""
+        check = self.cardinals(self.root, "_NET_SUPPORTING_WM_CHECK")
+        if not check:
+            return None
+        del _errors[:]
+        prop = self.get_property(check[0], self.atom("_NET_WM_NAME"))
+        if _errors or prop is None:
+            return None
+        return prop[2].decode("utf-8", "replace")
+
+    def top(self, win):
+        """The child of the root that holds win: its frame, or itself."""
+        while True:
+            found = self.tree(win)
+            up = found[0] if found else None
+            if up is None or up == self.root or up == 0:
+                return win
+            win = up
+
+    def frame(self, win):
+        """(x, y, w, h) of the window as the player sees it: the client
+        area where it is on screen, grown by the frame the window manager
+        says it drew (_NET_FRAME_EXTENTS: left, right, top, bottom)."""
+        attrs = XWindowAttributes()
+        if not self.x.XGetWindowAttributes(self.dpy, win, ctypes.byref(attrs)):
+            return None
+        x = ctypes.c_int()
+        y = ctypes.c_int()
+        child = Window()
+        self.x.XTranslateCoordinates(self.dpy, win, self.root, 0, 0,
+                                     ctypes.byref(x), ctypes.byref(y),
+                                     ctypes.byref(child))
+        extents = self.cardinals(win, "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
+        left, right, top, bottom = extents[:4]
+        return (x.value - left, y.value - top, attrs.width + left + right,
+                attrs.height + top + bottom)
+
+    def watch(self, seconds):
+        """Map and move notices of the root's children, one a line."""
+        import select
+        import time
+        self.x.XSelectInput(self.dpy, self.root, SUBSTRUCTURE_NOTIFY_MASK)
+        self.x.XSync(self.dpy, 0)
+        out(b"ready")
+        fd = self.x.XConnectionNumber(self.dpy)
+        deadline = time.monotonic() + seconds
+        ev = XEvent()
+        while time.monotonic() < deadline:
+            if not self.x.XPending(self.dpy):
+                select.select([fd], [], [], 0.1)
+                continue
+            self.x.XNextEvent(self.dpy, ctypes.byref(ev))
+            if ev.type == MAP_NOTIFY and ev.xmap.event == self.root:
+                win = ev.xmap.window
+                pos = self.frame_position(win)
+                if pos is not None:
+                    out(b"map 0x%x %d %d" % (win, pos[0], pos[1]))
+            elif ev.type == CONFIGURE_NOTIFY and ev.xconfigure.event == self.root:
+                c = ev.xconfigure
+                out(b"move 0x%x %d %d" % (c.window, c.x, c.y))
+
+    def frame_position(self, win):
+        attrs = XWindowAttributes()
+        del _errors[:]
+        if not self.x.XGetWindowAttributes(self.dpy, win, ctypes.byref(attrs)) or _errors:
+            return None
+        return attrs.x, attrs.y
 
     def close(self, win):
         protocols = self.atom("WM_PROTOCOLS")
@@ -292,7 +410,34 @@ def main(argv):
             sys.stderr.write("xclose: %s\n" % problem)
             return 1
         return 0
-    sys.stderr.write("usage: xclose.py find TITLE | titles | close WINID\n")
+    if len(argv) == 2 and argv[1] == "wm":
+        name = Display().wm_name()
+        if name is None:
+            return 1
+        out(name.encode("utf-8"))
+        return 0
+    if len(argv) == 3 and argv[1] in ("frame", "top"):
+        try:
+            win = int(argv[2], 0)
+        except ValueError:
+            sys.stderr.write("xclose: bad window id '%s'\n" % argv[2])
+            return 2
+        d = Display()
+        if argv[1] == "top":
+            out(b"0x%x" % d.top(win))
+            return 0
+        rect = d.frame(win)
+        if rect is None:
+            sys.stderr.write("xclose: window 0x%x is gone\n" % win)
+            return 1
+        out(b"%d %d %d %d %d %d" % (rect + (d.x.XDisplayWidth(d.dpy, 0),
+                                            d.x.XDisplayHeight(d.dpy, 0))))
+        return 0
+    if len(argv) == 3 and argv[1] == "watch":
+        Display().watch(float(argv[2]))
+        return 0
+    sys.stderr.write("usage: xclose.py find TITLE | titles | close WINID | wm"
+                     " | frame WINID | top WINID | watch SECONDS\n")
     return 2
 
 

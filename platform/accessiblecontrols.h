@@ -1,0 +1,13 @@
+#pragma once
+
+namespace fabro {
+
+// What screen readers are told of the controls that Qt describes too little:
+// a label that reacts to a click, and a text box with a double click, offer
+// that as an action. Installed once, by the first such control made.
+class AccessibleControls {
+public:
+    static void install();
+};
+
+} // namespace fabro
