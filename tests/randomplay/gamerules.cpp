@@ -143,7 +143,17 @@ std::optional<RuleBreak> GameRules::checkWindows() const
         return broken("one window on screen", QStringLiteral("windows shown: %1").arg(quoted(shown)));
     if (!m_main.isLoaded())
         return broken("one window on screen", QStringLiteral("the main window is not loaded"));
-    // Nothing else stays open: no drop-down list, no stray window.
+    // Nothing else stays open: no drop-down list, no stray window. A menu or
+    // drop-down that a player without a mouse has just opened in the window
+    // on screen waits for the next key.
+    QWidget *open = QApplication::activePopupWidget();
+    QWidget *onScreen = m_program.form(shown.first())->window();
+    for (QWidget *owner = open ? open->parentWidget() : nullptr; owner; owner = owner->parentWidget()) {
+        if (owner == onScreen) {
+            windows.append(open);
+            break;
+        }
+    }
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && !windows.contains(w) && !qobject_cast<QMessageBox *>(w))
             return broken("one window on screen",

@@ -34,6 +34,15 @@ const std::pair<PlayerAction::Kind, QLatin1StringView> KindWords[] = {
 };
 // Type with `over`: what the box holds is replaced.
 const QLatin1StringView TypeOver("type-over");
+// Key, for a key by its name and for a letter typed; neither names a control.
+const QLatin1StringView KeyWord("key");
+const QLatin1StringView KeyTypeWord("key-type");
+const QLatin1StringView AltAlone("Alt");
+
+QString keyStepName(int key)
+{
+    return key == Qt::Key_Alt ? QString(AltAlone) : QKeySequence(key).toString(QKeySequence::PortableText);
+}
 
 bool isKey(PlayerAction::Kind kind)
 {
@@ -80,6 +89,11 @@ QString unescaped(const QByteArray &field)
 PlayerStep PlayerAction::toStep() const
 {
     PlayerStep step;
+    if (kind == Kind::Key) {
+        step.verb = key ? KeyWord : KeyTypeWord;
+        step.value = key ? keyStepName(key) : text;
+        return step;
+    }
     for (const auto &[k, word] : KindWords) {
         if (k == kind)
             step.verb = kind == Kind::Type && over ? TypeOver : word;
@@ -94,6 +108,23 @@ PlayerStep PlayerAction::toStep() const
 std::optional<PlayerAction> PlayerAction::fromStep(const PlayerStep &step)
 {
     PlayerAction a;
+    if (step.verb == KeyTypeWord) {
+        a.kind = Kind::Key;
+        a.text = step.value;
+        return a.text.isEmpty() ? std::nullopt : std::optional(a);
+    }
+    if (step.verb == KeyWord) {
+        a.kind = Kind::Key;
+        if (step.value == AltAlone) {
+            a.key = Qt::Key_Alt;
+            return a;
+        }
+        const QKeySequence keys = QKeySequence::fromString(step.value, QKeySequence::PortableText);
+        if (keys.count() != 1)
+            return std::nullopt;
+        a.key = keys[0].toCombined();
+        return a;
+    }
     bool known = false;
     for (const auto &[k, word] : KindWords) {
         if (step.verb == word || (k == Kind::Type && step.verb == TypeOver)) {
@@ -169,6 +200,8 @@ QString PlayerAction::describe() const
         return where + QStringLiteral("close box");
     case K::Dismiss:
         return QStringLiteral("message box: %1").arg(window);
+    case K::Key:
+        return key ? QStringLiteral("key %1").arg(keyName(key)) : QStringLiteral("key %1").arg(quoted(text));
     }
     return {};
 }

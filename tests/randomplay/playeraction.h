@@ -26,13 +26,16 @@ struct PlayerAction {
         Menu,            // a menu entry
         Close,           // the window's close box
         Dismiss,         // answer a message box
+        Key,             // a key where the keyboard sends it: the open menu or
+                         // drop-down, the message box, else the focus
     };
 
     Kind kind = Kind::Click;
     QString window;  // the window's name; for Dismiss, how: "ok", "enter", "escape" or "close"
     QString control; // the control's or menu entry's name
     QString text;    // the item or entry, or the text typed
-    int key = 0;     // Qt::Key of a keyboard action
+    int key = 0;     // Qt::Key of a keyboard action; for Key, with its modifiers
+                     // (QKeyCombination::toCombined), or 0 and a letter in text
     bool over = false; // Type: select what the box holds first, so the text replaces it
 
     bool operator==(const PlayerAction &) const = default;

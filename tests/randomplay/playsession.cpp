@@ -7,14 +7,14 @@
 
 namespace fabro::test {
 
-PlaySession::PlaySession(const ProgramEntry &entry, const ThreeDriveTree &tree)
+PlaySession::PlaySession(const ProgramEntry &entry, const ThreeDriveTree &tree, RandomPlayer::Hands hands)
 {
     // The file window's lists start in the current folder.
     QDir::setCurrent(tree.startFolder());
     m_program = std::make_unique<Program>();
     entry.build(*m_program);
     m_program->start();
-    m_player = std::make_unique<RandomPlayer>(*m_program, tree);
+    m_player = std::make_unique<RandomPlayer>(*m_program, tree, hands);
     m_player->settle();
     m_rules = std::make_unique<GameRules>(*m_program);
     m_rules->watch();

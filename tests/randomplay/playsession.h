@@ -16,7 +16,8 @@ class ThreeDriveTree;
 // random player on it and the game's rules checked after every action.
 class PlaySession {
 public:
-    PlaySession(const ProgramEntry &entry, const ThreeDriveTree &tree);
+    PlaySession(const ProgramEntry &entry, const ThreeDriveTree &tree,
+                RandomPlayer::Hands hands = RandomPlayer::Hands::MouseAndKeyboard);
     ~PlaySession();
     PlaySession(const PlaySession &) = delete;
     PlaySession &operator=(const PlaySession &) = delete;

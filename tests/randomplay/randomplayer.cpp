@@ -40,6 +40,37 @@ const int ComboKeys[] = {Qt::Key_Up, Qt::Key_Down};
 const int TextKeys[] = {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Delete};
 const char *const DismissWays[] = {"ok", "enter", "escape", "close"};
 
+// The keys of a player without a mouse, with their weights. Digits pick the
+// list items that start with them; Alt alone is pressed and released.
+struct WeightedKey {
+    double weight;
+    QKeyCombination key;
+};
+const WeightedKey Keys[] = {
+    {6, Qt::Key_Tab},
+    {3, Qt::SHIFT | Qt::Key_Backtab},
+    {2, Qt::Key_Up},
+    {3, Qt::Key_Down},
+    {0.5, Qt::Key_Left},
+    {0.5, Qt::Key_Right},
+    {2, Qt::Key_Return},
+    {2, Qt::Key_Space},
+    {1, Qt::Key_Escape},
+    {0.5, Qt::Key_F2},
+    {0.5, Qt::Key_F4},
+    {0.5, Qt::Key_F10},
+    {0.5, Qt::Key_Alt},
+    {0.5, Qt::CTRL | Qt::Key_Return},
+};
+// What a player types besides digits: letters, Polish ones too, a space, a
+// dot.
+const QString Letters = QStringLiteral("abkxZOąćęłńóśźżĄŁŻ .");
+constexpr double DigitWeight = 3;
+constexpr double LetterWeight = 1;
+constexpr double CloseKeyWeight = 0.3;
+const QKeyCombination CloseKey = Qt::ALT | Qt::Key_F4;
+const QKeyCombination DismissKeys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space};
+
 quint64 below(std::mt19937_64 &rng, quint64 n)
 {
     return rng() % n;
@@ -138,9 +169,10 @@ QList<QAction *> menuEntries(Form &form)
 
 } // namespace
 
-RandomPlayer::RandomPlayer(Program &program, const ThreeDriveTree &tree)
+RandomPlayer::RandomPlayer(Program &program, const ThreeDriveTree &tree, Hands hands)
     : m_program(program)
     , m_tree(tree)
+    , m_hands(hands)
 {
 }
 
@@ -155,7 +187,7 @@ QMessageBox *RandomPlayer::shownMessage()
 
 PlayerAction RandomPlayer::next(std::mt19937_64 &rng)
 {
-    std::vector<Candidate> all = candidates();
+    std::vector<Candidate> all = m_hands == Hands::KeyboardOnly ? keys() : candidates();
     // Half the time, only what the main window opened, when it opened
     // something: otherwise the category buttons would call the player away
     // from the product editor after a few choices.
@@ -193,6 +225,14 @@ PlayerAction RandomPlayer::next(std::mt19937_64 &rng)
     case Kind::Dismiss:
         a.window = QString::fromLatin1(oneOf(rng, DismissWays));
         break;
+    case Kind::Key:
+        if (a.text == QLatin1String("digit"))
+            a.text = QString::number(1 + below(rng, 9));
+        else if (a.text == QLatin1String("letter"))
+            a.text = Letters.at(qsizetype(below(rng, quint64(Letters.size()))));
+        if (!a.text.isEmpty())
+            a.key = 0;
+        break;
     default:
         break;
     }
@@ -216,6 +256,106 @@ std::vector<RandomPlayer::Candidate> RandomPlayer::candidates() const
         offerControls(*f, out);
     }
     return out;
+}
+
+std::vector<RandomPlayer::Candidate> RandomPlayer::keys() const
+{
+    std::vector<Candidate> out;
+    auto offer = [&](double weight, QKeyCombination key, const QString &text = {}) {
+        PlayerAction a{Kind::Key};
+        a.key = key.toCombined();
+        a.text = text;
+        out.push_back({weight, a});
+    };
+    if (shownMessage()) {
+        for (QKeyCombination k : DismissKeys)
+            offer(1, k);
+        return out;
+    }
+    // A player works with what has the focus: the keys that act on it come
+    // more often.
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *popup = QApplication::activePopupWidget();
+    const bool list = !popup && qobject_cast<QListWidget *>(focus);
+    const bool button = !popup && qobject_cast<QPushButton *>(focus);
+    const bool box = !popup && qobject_cast<QLineEdit *>(focus) && !qobject_cast<QComboBox *>(focus->parentWidget());
+    const bool menu = popup != nullptr;
+    // Something the main window opened is on screen and the focus is not in
+    // it: the player heads for it with Tab.
+    bool opened = false;
+    Form &main = m_program.startupForm();
+    if (main.isShown() && !popup) {
+        for (const ControlSpec &spec : main.spec().controls) {
+            QWidget *w = spec.visible || spec.tabIndex < 0 ? nullptr : main.window()->findChild<QWidget *>(spec.name);
+            if (w && w->isVisible() && focus && (focus == w || w->isAncestorOf(focus))) {
+                opened = false;
+                break;
+            }
+            if (w && w->isVisible())
+                opened = true;
+        }
+    }
+    for (const WeightedKey &k : Keys) {
+        const Qt::Key key = k.key.key();
+        if (opened && key == Qt::Key_Tab) {
+            offer(4 * k.weight, k.key);
+            continue;
+        }
+        const bool acts = (button && !opened && (key == Qt::Key_Space || key == Qt::Key_Return))
+                          || ((list || menu) && (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Return))
+                          // Space picks the item the focus frame stands on.
+                          || (list && key == Qt::Key_Space)
+                          || (box && k.key == QKeyCombination(Qt::CTRL | Qt::Key_Return));
+        offer(acts ? 3 * k.weight : k.weight, k.key);
+    }
+    offer(list ? 4 * DigitWeight : DigitWeight, {}, QStringLiteral("digit"));
+    offer(box ? 3 * LetterWeight : LetterWeight, {}, QStringLiteral("letter"));
+    // The desktop closes the active window on Alt+F4; the main window's
+    // close would end the program.
+    if (!m_program.startupForm().isShown())
+        offer(CloseKeyWeight, CloseKey);
+    return out;
+}
+
+// The key goes where the keyboard sends it: to an open menu or drop-down,
+// else to the message box, else to the control that has the focus in the
+// window on screen.
+bool RandomPlayer::press(const PlayerAction &a)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    if (!target)
+        target = shownMessage();
+    Form *shown = nullptr;
+    for (Form *f : m_program.forms()) {
+        if (f->isShown())
+            shown = f;
+    }
+    if (!target) {
+        if (!shown)
+            return false;
+        QWidget *window = shown->window();
+        window->activateWindow();
+        target = window;
+    }
+    if (QWidget *focus = target->focusWidget())
+        target = focus;
+    const QKeyCombination key = QKeyCombination::fromCombined(a.key);
+    if (key == CloseKey) {
+        if (!shown || shown == &m_program.startupForm() || QApplication::activePopupWidget() || shownMessage())
+            return false;
+        shown->window()->close();
+        return true;
+    }
+    // A folder outside the scratch tree is not opened.
+    for (QWidget *w = target; w; w = w->parentWidget()) {
+        if (auto *dirs = qobject_cast<DirList *>(w); dirs && key.key() == Qt::Key_Return && !mayOpen(dirs, dirs->currentRow()))
+            return false;
+    }
+    if (a.key == 0)
+        typeText(target, a.text);
+    else
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    return true;
 }
 
 void RandomPlayer::offerControls(Form &form, std::vector<Candidate> &out) const
@@ -289,7 +429,9 @@ bool RandomPlayer::mayOpen(QWidget *dirList, int row) const
 bool RandomPlayer::perform(const PlayerAction &action)
 {
     bool done = false;
-    if (action.kind == Kind::Dismiss) {
+    if (action.kind == Kind::Key) {
+        done = press(action);
+    } else if (action.kind == Kind::Dismiss) {
         if (QMessageBox *box = shownMessage()) {
             if (action.window == QLatin1String("ok")) {
                 QAbstractButton *ok = box->button(QMessageBox::Ok);
@@ -425,6 +567,7 @@ bool RandomPlayer::performOn(Form &form, const PlayerAction &a)
     case Kind::Menu:
     case Kind::Close:
     case Kind::Dismiss:
+    case Kind::Key:
         break;
     }
     return false;

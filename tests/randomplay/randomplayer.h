@@ -22,9 +22,15 @@ class ThreeDriveTree;
 // message boxes. Everything goes through the real widgets, mouse and
 // keyboard as a player's would; menu entries are triggered as the menu bar
 // does.
+//
+// A player without a mouse only presses keys, where the keyboard sends them:
+// Tab and Shift+Tab, the arrows, Enter, Space, Escape, F2, F4, F10, Alt,
+// Ctrl+Enter, a letter or a digit, and Alt+F4 that the desktop turns into a
+// close.
 class RandomPlayer {
 public:
-    RandomPlayer(Program &program, const ThreeDriveTree &tree);
+    enum class Hands { MouseAndKeyboard, KeyboardOnly };
+    RandomPlayer(Program &program, const ThreeDriveTree &tree, Hands hands = Hands::MouseAndKeyboard);
 
     // One of the actions the screen offers now, drawn with rng.
     PlayerAction next(std::mt19937_64 &rng);
@@ -48,6 +54,8 @@ private:
         bool opened = false;
     };
     std::vector<Candidate> candidates() const;
+    std::vector<Candidate> keys() const;
+    bool press(const PlayerAction &action);
     void offerControls(Form &form, std::vector<Candidate> &out) const;
     bool performOn(Form &form, const PlayerAction &action);
     // Folder-list items the player may open: those inside the tree.
@@ -55,6 +63,7 @@ private:
 
     Program &m_program;
     const ThreeDriveTree &m_tree;
+    const Hands m_hands;
     QPointer<QWidget> m_driveList;
 };
 

@@ -1,6 +1,7 @@
 // Random play: a seeded player does whatever the screen offers, thousands of
 // times, in each program, and the game's rules are checked after every
-// action. A broken rule is reported with the seed and the shortest sequence
+// action; then a player without a mouse, who only presses keys, does the
+// same and must reach every screen as well. A broken rule is reported with the seed and the shortest sequence
 // of actions, from a fresh start, that still breaks it.
 //
 //   FABRO_RANDOMPLAY_ACTIONS  actions per program (default 20000)
@@ -42,6 +43,9 @@ constexpr quint64 DefaultSeed = 20060201;
 // The player is to come to every screen this many times in a run of the
 // default length, and proportionally fewer in a shorter one.
 constexpr int DefaultVisits = 20;
+// A player without a mouse goes deep more slowly: Tab to the list that just
+// opened, then the item.
+constexpr int KeyboardVisits = 5;
 
 qsizetype actionsPerProgram()
 {
@@ -50,8 +54,9 @@ qsizetype actionsPerProgram()
     return ok && n > 0 ? n : DefaultActions;
 }
 
-quint64 seedFor(int programIndex)
+quint64 seedFor(int programIndex, bool keyboardOnly)
 {
+    programIndex += keyboardOnly ? int(allPrograms().size()) : 0;
     const QString asked = qEnvironmentVariable("FABRO_RANDOMPLAY_SEED");
     if (asked == QLatin1String("random"))
         return quint64(QDateTime::currentMSecsSinceEpoch()) * 4 + quint64(programIndex);
@@ -96,15 +101,20 @@ private slots:
     void play_data()
     {
         QTest::addColumn<int>("programIndex");
-        for (size_t i = 0; i < allPrograms().size(); ++i)
-            QTest::newRow(qPrintable(allPrograms()[i].name)) << int(i);
+        QTest::addColumn<bool>("keyboardOnly");
+        for (bool keyboardOnly : {false, true}) {
+            for (size_t i = 0; i < allPrograms().size(); ++i)
+                QTest::newRow(qPrintable(allPrograms()[i].name + (keyboardOnly ? " keyboard" : ""))) << int(i)
+                                                                                                   << keyboardOnly;
+        }
     }
 
     void play()
     {
         QFETCH(int, programIndex);
+        QFETCH(bool, keyboardOnly);
         const ProgramEntry &entry = allPrograms()[size_t(programIndex)];
-        const quint64 seed = seedFor(programIndex);
+        const quint64 seed = seedFor(programIndex, keyboardOnly);
         const qsizetype count = actionsPerProgram();
         std::mt19937_64 rng(seed);
         CrashNote::begin(entry.name, seed);
@@ -120,7 +130,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         {
-            PlaySession session(entry, *m_tree);
+            PlaySession session(entry, *m_tree,
+                                keyboardOnly ? RandomPlayer::Hands::KeyboardOnly : RandomPlayer::Hands::MouseAndKeyboard);
             screens = session.screens();
             broken = session.checkStart();
             previous = session.screen();
@@ -144,15 +155,16 @@ private slots:
         }
         CrashNote::end();
         if (broken)
-            QFAIL(qPrintable(report(entry, seed, done, *broken)));
+            QFAIL(qPrintable(report(entry, QTest::currentDataTag(), seed, done, *broken)));
 
         QString seen;
         for (auto it = actionsOn.cbegin(); it != actionsOn.cend(); ++it)
             seen += QStringLiteral("\n  %1: came %2 times, %3 actions").arg(it.key()).arg(entries.value(it.key())).arg(it.value());
-        qInfo("%s, seed %llu: %lld actions in %.1f s, no rule broken. Screens seen:%s", qPrintable(entry.name),
+        qInfo("%s, seed %llu: %lld actions in %.1f s, no rule broken. Screens seen:%s", QTest::currentDataTag(),
               static_cast<unsigned long long>(seed), qlonglong(count), clock.elapsed() / 1e3, qPrintable(seen));
         // A player who never reaches a screen proves nothing about it.
-        const int least = int(std::min<qsizetype>(DefaultVisits, count * DefaultVisits / DefaultActions));
+        const int visits = keyboardOnly ? KeyboardVisits : DefaultVisits;
+        const int least = int(std::min<qsizetype>(visits, count * visits / DefaultActions));
         for (const QString &s : screens)
             QVERIFY2(entries.value(s) >= least, qPrintable(QStringLiteral("screen \"%1\" reached %2 times in %3 actions")
                                                                .arg(s)
@@ -286,11 +298,11 @@ private:
         return {};
     }
 
-    QString report(const ProgramEntry &entry, quint64 seed, const std::vector<PlayerAction> &done,
+    QString report(const ProgramEntry &entry, const QString &row, quint64 seed, const std::vector<PlayerAction> &done,
                    const RuleBreak &broken)
     {
         QString text = QStringLiteral("Random play of %1 (seed %2) broke the rule \"%3\" at action %4: %5\n")
-                           .arg(entry.name)
+                           .arg(row)
                            .arg(seed)
                            .arg(broken.rule)
                            .arg(done.size())
@@ -317,10 +329,10 @@ private:
                         .arg(numbered(shortest));
         }
         text += QStringLiteral("Play it again: FABRO_RANDOMPLAY_SEED=%1 FABRO_RANDOMPLAY_ACTIONS=%2 "
-                               "tests/randomplay/tst_randomplay play:%3")
+                               "tests/randomplay/tst_randomplay 'play:%3'")
                     .arg(seed)
                     .arg(done.size())
-                    .arg(entry.name);
+                    .arg(row);
         return text;
     }
 
