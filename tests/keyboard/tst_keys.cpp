@@ -6,6 +6,7 @@
 // choosing, F2 and Ctrl+Enter do nothing where there is nothing to do.
 #include "player.h"
 #include "playerinput.h"
+#include "playerstep.h"
 #include "programs.h"
 
 #include <QApplication>
@@ -61,22 +62,27 @@ bool press(Program &program, const QString &keys)
     return true;
 }
 
-// One step of the mouse or the keyboard: "verb:TARGET=VALUE".
+// One step of the mouse or the keyboard, "verb:target=value":
 //   mouse:    click:CONTROL, dblclick:CONTROL, pick:LIST=ITEM,
 //             choose:COMBO=ENTRY, menu:ENTRY, type:BOX=TEXT (a click, then typing)
-//   keyboard: key:KEYS, tab:CONTROL (Tab until the focus is there),
-//             arrows:LIST=ITEM, jump:LIST=ITEM, combo:COMBO=ENTRY (F4, arrows,
-//             Enter), keys:BOX=TEXT (Tab to the box, then typing)
-bool play(Program &program, const QString &step)
+//   keyboard: key:=KEYS (where the keyboard sends them), tab:CONTROL (Tab
+//             until the focus is there), arrows:LIST=ITEM, jump:LIST=ITEM,
+//             combo:COMBO=ENTRY (F4, arrows, Enter), keys:BOX=TEXT (Tab to
+//             the box, then typing)
+bool play(Program &program, const QString &text)
 {
-    const QString verb = step.section(':', 0, 0);
-    const QString rest = step.section(':', 1);
-    const QString target = rest.section('=', 0, 0);
-    const QString value = rest.section('=', 1);
+    const std::optional<PlayerStep> step = PlayerStep::parse(text);
+    if (!step) {
+        qWarning("no such step: %s", qPrintable(text));
+        return false;
+    }
+    const QString &verb = step->verb;
+    const QString &target = step->target;
+    const QString &value = step->value;
     if (verb == "key")
-        return press(program, rest);
+        return press(program, value);
     if (verb == "menu")
-        return clickMenu(program.startupForm().window(), rest);
+        return clickMenu(program.startupForm().window(), target);
     QWidget *w = control(program, target);
     if (!w)
         return false;
@@ -108,7 +114,7 @@ bool play(Program &program, const QString &step)
         typeText(w, value);
         return true;
     }
-    qWarning("no such step: %s", qPrintable(step));
+    qWarning("no such step: %s", qPrintable(text));
     return false;
 }
 
@@ -159,12 +165,12 @@ private slots:
         QTest::addColumn<QStringList>("keyboard");
         QTest::addColumn<QStringList>("expected"); // part of the screen afterwards
 
-        const QStringList named = {"key:F2", "keys:TXTNAZWAFIRMY=Szwalnia Żółć", "key:Ctrl+Return"};
+        const QStringList named = {"key:=F2", "keys:TXTNAZWAFIRMY=Szwalnia Żółć", "key:=Ctrl+Return"};
         const QStringList namedByMouse = {"click:LBLNAZWAFIRMY", "type:TXTNAZWAFIRMY=Szwalnia Żółć",
                                           "dblclick:TXTNAZWAFIRMY"};
         for (const QString p : {"PROJECTFABRO2", "fabro2", "PROJECTFABRO"}) {
             QTest::newRow(qPrintable(p + QString(": F2 on the firm's name")))
-                << p << QStringList{"click:LBLNAZWAFIRMY"} << QStringList{"key:F2"}
+                << p << QStringList{"click:LBLNAZWAFIRMY"} << QStringList{"key:=F2"}
                 << QStringList{"Form1/TXTNAZWAFIRMY shown text=", "Form1/LBLNAZWAFIRMY hidden caption=DODIV IVOV"};
             QTest::newRow(qPrintable(p + QString(": Ctrl+Enter in the name box")))
                 << p << namedByMouse << named
@@ -172,51 +178,51 @@ private slots:
                                "Form1/LBLNAZWAFIRMY shown caption=Szwalnia Żółć"};
             QTest::newRow(qPrintable(p + QString(": F10, nowa gra")))
                 << p << (namedByMouse + QStringList{"menu:mnnowa"})
-                << (named + QStringList{"key:F10", "key:Down", "key:Return"})
+                << (named + QStringList{"key:=F10", "key:=Down", "key:=Return"})
                 << QStringList{"Form1/LBLNAZWAFIRMY shown caption=DODIV IVOV",
                                "Form1/TXTNAZWAFIRMY hidden text=Szwalnia Żółć"};
             QTest::newRow(qPrintable(p + QString(": Alt, nowa gra")))
                 << p << (namedByMouse + QStringList{"menu:mnnowa"})
-                << (named + QStringList{"key:Alt", "key:Return", "key:Return"})
+                << (named + QStringList{"key:=Alt", "key:=Return", "key:=Return"})
                 << QStringList{"Form1/LBLNAZWAFIRMY shown caption=DODIV IVOV"};
         }
         QTest::newRow("PROJECTFABRO2: F10, ładuj")
-            << "PROJECTFABRO2" << QStringList{"menu:mnladuj"} << QStringList{"key:F10", "key:Down", "key:Down", "key:Return"}
+            << "PROJECTFABRO2" << QStringList{"menu:mnladuj"} << QStringList{"key:=F10", "key:=Down", "key:=Down", "key:=Return"}
             << QStringList{"window Form2 FABRO ŁADOWANIE NAGRANEJ", "Form2/Lblplikoperacja shown caption=ŁADUJ"};
         QTest::newRow("PROJECTFABRO2: Alt, zapisz jako")
             << "PROJECTFABRO2" << QStringList{"menu:mnzapisz"}
-            << QStringList{"key:Alt", "key:Down", "key:Up", "key:Return"}
+            << QStringList{"key:=Alt", "key:=Down", "key:=Up", "key:=Return"}
             << QStringList{"window Form2 FABRO ZAPIS GRY", "Form2/Lblplikoperacja shown caption=ZAPISZ"};
         QTest::newRow("PROJECTFABRO2: Ctrl+Enter in the file window, for its operation")
             << "PROJECTFABRO2" << QStringList{"menu:mnladuj", "click:Lblplikoperacja"}
-            << QStringList{"key:F10", "key:Down", "key:Down", "key:Return", "key:Ctrl+Return"}
+            << QStringList{"key:=F10", "key:=Down", "key:=Down", "key:=Return", "key:=Ctrl+Return"}
             << QStringList{"window Form1 FABRO", "Form1/LBLKASA2 shown caption=0"};
         QTest::newRow("PROJECTFABRO: Ctrl+Enter in the file window's name box")
             << "PROJECTFABRO" << QStringList{"menu:mnzapisz", "click:Lblplikoperacja"}
-            << QStringList{"key:F10", "key:Up", "key:Return", "tab:Text1", "key:Ctrl+Return"}
+            << QStringList{"key:=F10", "key:=Up", "key:=Return", "tab:Text1", "key:=Ctrl+Return"}
             << QStringList{"window Form1 FABRO"};
         QTest::newRow("PROJECTFABRO2: Space on a category button, arrows in its list")
             << "PROJECTFABRO2" << QStringList{"click:CMDBANK", "pick:LISTMENUBANK=2. KREDYTY"}
-            << QStringList{"tab:CMDBANK", "key:Space", "arrows:LISTMENUBANK=2. KREDYTY"}
+            << QStringList{"tab:CMDBANK", "key:=Space", "arrows:LISTMENUBANK=2. KREDYTY"}
             << QStringList{"Form1/LISTMENUBANK shown items=1. LOKATY|2. KREDYTY selected=1"};
         QTest::newRow("PROJECTFABRO2: Enter on a category button, a first letter in its list")
             << "PROJECTFABRO2" << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=2. MAGAZYN"}
-            << QStringList{"tab:CMDFIRMA", "key:Return", "jump:LISTMENUFIRMA=2. MAGAZYN"}
+            << QStringList{"tab:CMDFIRMA", "key:=Return", "jump:LISTMENUFIRMA=2. MAGAZYN"}
             << QStringList{"Form1/LISTMAGAZYN1 shown items=1. SPODNIE|2. KOSZULE|3. JEANS|4. DODATKI selected=-1"};
         QTest::newRow("PROJECTFABRO2: F4, arrows and Enter in the editor's boxes")
             << "PROJECTFABRO2"
             << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=1. EDYTOR PRODUKTÓW", "choose:COMKOLOR=RÓŻOWY",
                            "choose:COMJEANS=PRESTIŻ"}
-            << QStringList{"tab:CMDFIRMA", "key:Space", "arrows:LISTMENUFIRMA=1. EDYTOR PRODUKTÓW",
+            << QStringList{"tab:CMDFIRMA", "key:=Space", "arrows:LISTMENUFIRMA=1. EDYTOR PRODUKTÓW",
                            "combo:COMKOLOR=RÓŻOWY", "combo:COMJEANS=PRESTIŻ"}
             << QStringList{"Form1/COMKOLOR shown text=RÓŻOWY", "Form1/COMJEANS shown text=PRESTIŻ"};
         QTest::newRow("PROJECTFABRO2: the orders list, the order window, Space on WRÓĆ")
             << "PROJECTFABRO2"
             << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=6. ZAMÓWIENIA", "pick:LISTMENUZAM=2. KOSZULE",
                            "pick:listwmagazynie=3. JEANS", "click:CMDWROC"}
-            << QStringList{"tab:CMDFIRMA", "key:Space", "jump:LISTMENUFIRMA=6. ZAMÓWIENIA",
+            << QStringList{"tab:CMDFIRMA", "key:=Space", "jump:LISTMENUFIRMA=6. ZAMÓWIENIA",
                            "arrows:LISTMENUZAM=2. KOSZULE", "arrows:listwmagazynie=3. JEANS", "tab:CMDWROC",
-                           "key:Space"}
+                           "key:=Space"}
             << QStringList{"window Form1 FABRO", "Form1/LISTMENUZAM shown items=1. SPODNIE|2. KOSZULE selected=1"};
     }
 
@@ -239,10 +245,10 @@ private slots:
     void escapeLeavesTheMenu_data()
     {
         QTest::addColumn<QStringList>("open");
-        QTest::newRow("F10") << QStringList{"key:F10"};
-        QTest::newRow("F10, an entry reached") << QStringList{"key:F10", "key:Down", "key:Down"};
-        QTest::newRow("Alt") << QStringList{"key:Alt"};
-        QTest::newRow("Alt, the menu opened") << QStringList{"key:Alt", "key:Return"};
+        QTest::newRow("F10") << QStringList{"key:=F10"};
+        QTest::newRow("F10, an entry reached") << QStringList{"key:=F10", "key:=Down", "key:=Down"};
+        QTest::newRow("Alt") << QStringList{"key:=Alt"};
+        QTest::newRow("Alt, the menu opened") << QStringList{"key:=Alt", "key:=Return"};
     }
 
     void escapeLeavesTheMenu()
@@ -273,10 +279,10 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("keys");
         QTest::newRow("F2 while the name is edited")
-            << "PROJECTFABRO2" << QStringList{"key:F2", "keys:TXTNAZWAFIRMY=Abc"} << "F2";
+            << "PROJECTFABRO2" << QStringList{"key:=F2", "keys:TXTNAZWAFIRMY=Abc"} << "F2";
         QTest::newRow("F2 in the build without the firm's name") << "FABRO" << QStringList{} << "F2";
         QTest::newRow("F10 in the build without the game menu") << "FABRO" << QStringList{} << "F10";
-        QTest::newRow("Enter in the name box") << "PROJECTFABRO2" << QStringList{"key:F2", "keys:TXTNAZWAFIRMY=Abc"}
+        QTest::newRow("Enter in the name box") << "PROJECTFABRO2" << QStringList{"key:=F2", "keys:TXTNAZWAFIRMY=Abc"}
                                                << "Return";
         QTest::newRow("Ctrl+Enter in the order window's boxes")
             << "PROJECTFABRO2"

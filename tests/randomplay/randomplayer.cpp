@@ -51,6 +51,8 @@ const WeightedKey Keys[] = {
     {3, Qt::SHIFT | Qt::Key_Backtab},
     {2, Qt::Key_Up},
     {3, Qt::Key_Down},
+    {1, Qt::Key_Home},
+    {0.5, Qt::Key_End},
     {0.5, Qt::Key_Left},
     {0.5, Qt::Key_Right},
     {2, Qt::Key_Return},
@@ -302,13 +304,13 @@ std::vector<RandomPlayer::Candidate> RandomPlayer::keys() const
             continue;
         }
         const bool acts = (button && !opened && (key == Qt::Key_Space || key == Qt::Key_Return))
-                          || ((list || menu) && (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Return))
+                          || ((list || menu) && (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_Return))
                           // Space picks the item the focus frame stands on.
                           || (list && key == Qt::Key_Space)
                           || (box && k.key == QKeyCombination(Qt::CTRL | Qt::Key_Return));
         offer(acts ? 3 * k.weight : k.weight, k.key);
     }
-    offer(list ? 4 * DigitWeight : DigitWeight, {}, QStringLiteral("digit"));
+    offer(list ? 8 * DigitWeight : DigitWeight, {}, QStringLiteral("digit"));
     offer(box ? 3 * LetterWeight : LetterWeight, {}, QStringLiteral("letter"));
     // The desktop closes the active window on Alt+F4; the main window's
     // close would end the program.

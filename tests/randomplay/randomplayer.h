@@ -24,7 +24,7 @@ class ThreeDriveTree;
 // does.
 //
 // A player without a mouse only presses keys, where the keyboard sends them:
-// Tab and Shift+Tab, the arrows, Enter, Space, Escape, F2, F4, F10, Alt,
+// Tab and Shift+Tab, the arrows, Home, End, Enter, Space, Escape, F2, F4, F10, Alt,
 // Ctrl+Enter, a letter or a digit, and Alt+F4 that the desktop turns into a
 // close.
 class RandomPlayer {

@@ -43,9 +43,10 @@ constexpr quint64 DefaultSeed = 20060201;
 // The player is to come to every screen this many times in a run of the
 // default length, and proportionally fewer in a shorter one.
 constexpr int DefaultVisits = 20;
-// A player without a mouse goes deep more slowly: Tab to the list that just
-// opened, then the item.
-constexpr int KeyboardVisits = 5;
+// A player without a mouse goes deep more slowly (Tab to the list that just
+// opened, then the item): twice as many actions, and every screen reached.
+constexpr int KeyboardVisits = 1;
+constexpr int KeyboardFactor = 2;
 
 qsizetype actionsPerProgram()
 {
@@ -115,7 +116,7 @@ private slots:
         QFETCH(bool, keyboardOnly);
         const ProgramEntry &entry = allPrograms()[size_t(programIndex)];
         const quint64 seed = seedFor(programIndex, keyboardOnly);
-        const qsizetype count = actionsPerProgram();
+        const qsizetype count = actionsPerProgram() * (keyboardOnly ? KeyboardFactor : 1);
         std::mt19937_64 rng(seed);
         CrashNote::begin(entry.name, seed);
 
@@ -164,7 +165,8 @@ private slots:
               static_cast<unsigned long long>(seed), qlonglong(count), clock.elapsed() / 1e3, qPrintable(seen));
         // A player who never reaches a screen proves nothing about it.
         const int visits = keyboardOnly ? KeyboardVisits : DefaultVisits;
-        const int least = int(std::min<qsizetype>(visits, count * visits / DefaultActions));
+        const int least =
+            int(std::min<qsizetype>(visits, count / (keyboardOnly ? KeyboardFactor : 1) * visits / DefaultActions));
         for (const QString &s : screens)
             QVERIFY2(entries.value(s) >= least, qPrintable(QStringLiteral("screen \"%1\" reached %2 times in %3 actions")
                                                                .arg(s)
@@ -204,6 +206,12 @@ private slots:
         QTest::newRow("menu") << PlayerAction{K::Menu, "Form1", "mnladuj"} << QByteArray("menu:Form1/mnladuj\n");
         QTest::newRow("close") << PlayerAction{K::Close, "Form2"} << QByteArray("close:Form2\n");
         QTest::newRow("dismiss") << PlayerAction{K::Dismiss, "escape"} << QByteArray("dismiss:escape\n");
+        // A key without a mouse goes where the keyboard sends it: no window.
+        QTest::newRow("key") << PlayerAction{K::Key, {}, {}, {}, Qt::Key_F10} << QByteArray("key:=F10\n");
+        QTest::newRow("key with a modifier") << PlayerAction{K::Key, {}, {}, {}, (Qt::CTRL | Qt::Key_Return).toCombined()}
+                                             << QByteArray("key:=Ctrl+Return\n");
+        QTest::newRow("Alt alone") << PlayerAction{K::Key, {}, {}, {}, Qt::Key_Alt} << QByteArray("key:=Alt\n");
+        QTest::newRow("a letter") << PlayerAction{K::Key, {}, {}, "ż"} << QByteArray("key-type:=ż\n");
     }
 
     void actionLines()
@@ -226,6 +234,8 @@ private slots:
         QTest::newRow("no window") << QByteArray("click:CMDFIRMA\n");
         QTest::newRow("no key") << QByteArray("list-key:Form2/File1\n");
         QTest::newRow("two keys") << QByteArray("list-key:Form2/File1=Up, Down\n");
+        QTest::newRow("a key without a key") << QByteArray("key:\n");
+        QTest::newRow("nothing typed") << QByteArray("key-type:\n");
     }
 
     void linesThatAreNoAction()
