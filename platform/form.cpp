@@ -50,6 +50,10 @@ void Form::setVisible(bool visible)
         return;
     }
     m_window->show();
+    if (m_centreWhenShown) {
+        m_centreWhenShown = false;
+        WindowFrame::centreWithShownFrame(m_window);
+    }
     m_window->raise();
     m_window->activateWindow();
     // The hidden controls once the window is up; the timer goes with the
@@ -278,7 +282,7 @@ void Form::build()
     const int menuHeight = m_spec.menus.empty() ? 0 : w->menuBar()->sizeHint().height();
     w->resize(client.width(), client.height() + menuHeight);
     if (m_spec.placement == Placement::CentreScreen)
-        WindowFrame::centreOnScreen(w);
+        m_centreWhenShown = !WindowFrame::centreOnScreen(w);
 }
 
 QWidget *Form::createControl(const ControlSpec &c, QWidget *parent)

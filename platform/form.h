@@ -138,6 +138,8 @@ private:
     // Controls declared hidden that are not made yet, and what is to be done
     // with each once it is.
     QHash<QString, const ControlSpec *> m_unmade;
+    // Centred before the window was shown without knowing its frame.
+    bool m_centreWhenShown = false;
     QHash<QString, std::vector<std::function<void(QObject *)>>> m_onMade;
 };
 

@@ -1,5 +1,7 @@
 #include "windowframe.h"
 
+#include <QWindow>
+
 #include <QGuiApplication>
 #include <qguiapplication_platform.h>
 #include <QScreen>
@@ -93,7 +95,7 @@ QMargins askWindowManager(xcb_connection_t *c, xcb_window_t window)
 
 QMargins WindowFrame::expectedMargins(QWidget *window)
 {
-#if FABRO_HAVE_XCB && QT_CONFIG(xcb)
+    #if FABRO_HAVE_XCB && QT_CONFIG(xcb)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return {};
@@ -109,7 +111,7 @@ QMargins WindowFrame::expectedMargins(QWidget *window)
 #endif
 }
 
-void WindowFrame::centreOnScreen(QWidget *window)
+bool WindowFrame::centreOnScreen(QWidget *window)
 {
     const QMargins frame = expectedMargins(window);
     const QRect screen = window->screen()->availableGeometry();
@@ -122,6 +124,19 @@ void WindowFrame::centreOnScreen(QWidget *window)
         window->move(frameTopLeft + QPoint(frame.left(), frame.top()));
     else
         window->move(frameTopLeft);
+    return !frame.isNull();
+}
+
+void WindowFrame::centreWithShownFrame(QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    if (frame == window->geometry())
+        return;
+    const QRect screen = window->screen()->availableGeometry();
+    const QPoint wanted(screen.x() + (screen.width() - frame.width()) / 2,
+                        screen.y() + (screen.height() - frame.height()) / 2);
+    if (frame.topLeft() != wanted)
+        window->move(wanted);
 }
 
 } // namespace fabro

@@ -17,7 +17,11 @@ public:
     static QMargins expectedMargins(QWidget *window);
     // The window placed so that, frame included, its centre is the centre
     // of its screen's available area. Call before the window is shown.
-    static void centreOnScreen(QWidget *window);
+    // False when the frame could not be known beforehand.
+    static bool centreOnScreen(QWidget *window);
+    // Once shown: where the platform has now put a frame it could not tell
+    // of before, the window is placed again with it. At most one move.
+    static void centreWithShownFrame(QWidget *window);
 };
 
 } // namespace fabro

@@ -79,7 +79,8 @@ private:
         findProgram(programName)->build(*m_program);
         m_program->start();
         Form &main = m_program->startupForm();
-        activate(main.window());
+        if (!activate(main.window()))
+            QTest::qFail("the main window did not become active", __FILE__, __LINE__);
         return main;
     }
     Form &form(const QString &name) { return *m_program->form(name); }
