@@ -8,7 +8,13 @@ CommandButton::CommandButton(QWidget *parent)
     : QPushButton(parent)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { emit Click(m_index); });
+    // Enter and the button's key press it for a moment and click when it
+    // comes up: by then the player may have left its window. A button no
+    // longer on screen, or disabled meanwhile, does nothing.
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (isVisible() && isEnabled())
+            emit Click(m_index);
+    });
 }
 
 // Enter presses the button that has the focus, as Space does.

@@ -133,6 +133,23 @@ private slots:
         QTRY_COMPARE(clicks.count(), 1);
     }
 
+    // Enter holds the button down for a moment; a player who leaves the
+    // window meanwhile does not get its click afterwards.
+    void buttonPressedWithEnterDoesNothingOnceItsWindowIsGone()
+    {
+        CommandButton &b = m_form->button("cmdGo");
+        QSignalSpy clicks(&b, &CommandButton::Click);
+        QSignalSpy comesUp(&b, &QPushButton::clicked);
+        b.setFocus();
+        QTest::keyClick(&b, Qt::Key_Return);
+        QVERIFY(b.isDown());
+        m_form->setVisible(false);
+        QTRY_COMPARE(comesUp.count(), 1);
+        QCOMPARE(clicks.count(), 0);
+        m_form->setVisible(true);
+        QVERIFY(b.isVisible());
+    }
+
     void textBoxDoubleClick()
     {
         TextBox &t = m_form->textBox("txtName");
