@@ -385,6 +385,15 @@ def out(line):
     sys.stdout.buffer.flush()
 
 
+def window_id(text):
+    """The window id given on the command line, or None after saying why."""
+    try:
+        return int(text, 0)
+    except ValueError:
+        sys.stderr.write("xclose: bad window id '%s'\n" % text)
+        return None
+
+
 def main(argv):
     if len(argv) == 3 and argv[1] == "find":
         wanted = os.fsencode(argv[2])
@@ -399,10 +408,8 @@ def main(argv):
             out(t)
         return 0
     if len(argv) == 3 and argv[1] == "close":
-        try:
-            win = int(argv[2], 0)
-        except ValueError:
-            sys.stderr.write("xclose: bad window id '%s'\n" % argv[2])
+        win = window_id(argv[2])
+        if win is None:
             return 2
         d = Display()
         problem = d.close(win)
@@ -417,10 +424,8 @@ def main(argv):
         out(name.encode("utf-8"))
         return 0
     if len(argv) == 3 and argv[1] in ("frame", "top"):
-        try:
-            win = int(argv[2], 0)
-        except ValueError:
-            sys.stderr.write("xclose: bad window id '%s'\n" % argv[2])
+        win = window_id(argv[2])
+        if win is None:
             return 2
         d = Display()
         if argv[1] == "top":
