@@ -21,7 +21,7 @@ FormSpec Form1::declaration()
     f.clientWidth = 7680;
     f.clientHeight = 6240;
     f.placement = Placement::CentreScreen;
-    f.picture = QStringLiteral(":/fabro/photograph.jpg");
+    f.picture = QStringLiteral(":/fabro/photograph.pixels");
     f.menus = {{"mnmenu", "menu", {{"mnnowa", "nowa gra"}, {"mnladuj", "ładuj"}, {"mnzapisz", "zapisz jako"}}}};
     f.controls = {
         // Shown at start

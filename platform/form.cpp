@@ -56,10 +56,6 @@ void Form::setVisible(bool visible)
     }
     m_window->raise();
     m_window->activateWindow();
-    // The hidden controls once the window is up; the timer goes with the
-    // window if it is unloaded first.
-    if (!m_unmade.isEmpty())
-        QTimer::singleShot(0, m_window, [this] { makeAll(); });
     // The focus goes to the first control of the focus order that can take it.
     if (!m_window->focusWidget() || !m_window->focusWidget()->isVisible()) {
         for (QWidget *w = m_window->clientArea()->nextInFocusChain(); w && w != m_window->clientArea();
@@ -244,9 +240,15 @@ void Form::build()
     w->setFont(defaultFont());
     applyBackground(w, m_spec.background);
     connect(w, &FormWindow::closedFromFrame, this, &Form::unload);
+    // The hidden controls once the window's first frame is on the screen:
+    // what the player sees first waits for none of them. The timer goes with
+    // the window if it is unloaded first.
+    connect(
+        w->clientArea(), &ClientArea::painted, w, [this, w] { QTimer::singleShot(0, w, [this] { makeAll(); }); },
+        Qt::SingleShotConnection);
 
     if (!m_spec.picture.isEmpty())
-        w->clientArea()->setPicture(cachedPicture(m_spec.picture));
+        w->clientArea()->setPicture(picture(m_spec.picture));
 
     if (!m_spec.menus.empty()) {
         QMenuBar *bar = w->menuBar();

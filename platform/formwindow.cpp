@@ -15,7 +15,7 @@ ClientArea::ClientArea(QWidget *parent)
     setObjectName(QStringLiteral("clientArea"));
 }
 
-void ClientArea::setPicture(const QPixmap &picture)
+void ClientArea::setPicture(const QImage &picture)
 {
     m_picture = picture;
     update();
@@ -23,12 +23,13 @@ void ClientArea::setPicture(const QPixmap &picture)
 
 void ClientArea::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
-        return;
-    QPainter p(this);
-    const qreal dpr = m_picture.devicePixelRatio();
-    p.drawPixmap(QRectF(0, 0, m_picture.width() / dpr, m_picture.height() / dpr), m_picture,
-                 QRectF(m_picture.rect()));
+    if (!m_picture.isNull()) {
+        QPainter p(this);
+        const qreal dpr = m_picture.devicePixelRatio();
+        p.drawImage(QRectF(0, 0, m_picture.width() / dpr, m_picture.height() / dpr), m_picture,
+                    QRectF(m_picture.rect()));
+    }
+    emit painted();
 }
 
 FormWindow::FormWindow(QWidget *parent)

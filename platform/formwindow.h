@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
-#include <QPixmap>
 
 namespace fabro {
 
@@ -12,14 +12,19 @@ class ClientArea : public QWidget {
     Q_OBJECT
 public:
     explicit ClientArea(QWidget *parent = nullptr);
-    void setPicture(const QPixmap &picture);
-    const QPixmap &picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return m_picture; }
+
+signals:
+    // Drawn: the window's frame that shows it goes to the screen as soon as
+    // the painting ends.
+    void painted();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    QImage m_picture;
 };
 
 // The top-level widget of a loaded window. A close through the frame's close

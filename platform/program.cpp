@@ -6,6 +6,11 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <thread>
+
+#ifdef FABRO_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace fabro {
 
@@ -103,6 +108,23 @@ bool displayMissing(QString *why)
 
 } // namespace
 
+QString platformThemeFor(const QString &desktop, const QString &chosen)
+{
+    if (!chosen.isEmpty())
+        return {};
+    // The desktops for which Qt tries its GTK theme first.
+    static const QStringList gtkBased = {QStringLiteral("GNOME"), QStringLiteral("X-CINNAMON"),
+                                         QStringLiteral("UNITY"), QStringLiteral("MATE"), QStringLiteral("XFCE"),
+                                         QStringLiteral("LXDE")};
+    for (const QString &name : desktop.toUpper().split(u':')) {
+        if (name == QStringLiteral("KDE"))
+            return {};
+        if (gtkBased.contains(name))
+            return QStringLiteral("gnome");
+    }
+    return {};
+}
+
 int runProgram(int &argc, char **argv, const char *programName, const char *desktopId,
                const ProgramWords &words, const ProgramBuilder &build)
 {
@@ -112,7 +134,20 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
                      why.toLocal8Bit().constData());
         return 1;
     }
+    const QString theme =
+        platformThemeFor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), qEnvironmentVariable("QT_QPA_PLATFORMTHEME"));
+    if (!theme.isEmpty())
+        qputenv("QT_QPA_PLATFORMTHEME", theme.toLatin1());
+#ifdef FABRO_HAVE_FONTCONFIG
+    // Most of the first font lookup is fontconfig reading its configuration;
+    // on another core while Qt connects to the display, it is done by the time
+    // the first window needs a font. Joined before anything else reads fonts.
+    std::thread fontconfig([] { FcInit(); });
     QApplication app(argc, argv);
+    fontconfig.join();
+#else
+    QApplication app(argc, argv);
+#endif
     // The application name is the class in each window's WM_CLASS, which the
     // desktop entry's StartupWMClass names; the desktop file name is the
     // Wayland app id.

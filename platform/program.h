@@ -65,6 +65,15 @@ private:
 // Adds a program's windows; a test may capture what its windows report to.
 using ProgramBuilder = std::function<void(Program &)>;
 
+// The platform theme the windows are to have instead of Qt's own choice, or
+// an empty string to leave that choice to Qt, for the desktop named as in
+// XDG_CURRENT_DESKTOP and the theme set in QT_QPA_PLATFORMTHEME. On a desktop
+// built on GTK, Qt would load its GTK theme, which starts GTK itself; the
+// windows draw in their own fonts and colours and open none of the desktop's
+// dialogs, so Qt's built-in GNOME theme, its own choice when the GTK one is
+// not installed, does as well for them. A theme set explicitly stands.
+QString platformThemeFor(const QString &desktop, const QString &chosen);
+
 // Creates the application, builds the program's windows and runs it until it
 // ends. Without a display it prints one line and returns non-zero. The windows
 // carry the program's name as their class and the installed icon of the desktop

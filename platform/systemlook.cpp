@@ -1,19 +1,49 @@
 #include "systemlook.h"
 
 #include "label.h"
+#include "rawpicture.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QHash>
 #include <QLineEdit>
-#include <QPixmapCache>
 
 namespace fabro {
 
+namespace {
+
+// In order of preference: the stored face, then faces of the same metrics,
+// then any sans-serif face with every Polish letter.
+const QStringList Families = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                              QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")};
+
+} // namespace
+
+QString defaultFamily(const QStringList &installed)
+{
+    // The font database names a family made by several foundries with the
+    // foundry in brackets.
+    for (const QString &family : Families) {
+        for (const QString &name : installed) {
+            if (name.section(QStringLiteral(" ["), 0, 0).compare(family, Qt::CaseInsensitive) == 0)
+                return family;
+        }
+    }
+    return {};
+}
+
 QFont defaultFont()
 {
+    // Qt picks the same face from the whole list, but asks fontconfig for the
+    // fallbacks of every family missing from it, at every size and style:
+    // the face found once and named alone costs a small part of that.
+    static const QString found = defaultFamily(QFontDatabase::families());
     QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")});
+    if (found.isEmpty())
+        f.setFamilies(Families);
+    else
+        f.setFamily(found);
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(8.25);
     return f;
@@ -76,14 +106,13 @@ void applyAlignment(QWidget *widget, Align align)
         t->setAlignment(h | Qt::AlignVCenter);
 }
 
-QPixmap cachedPicture(const QString &path)
+QImage picture(const QString &path)
 {
-    QPixmap pm;
-    if (!QPixmapCache::find(path, &pm)) {
-        pm.load(path);
-        QPixmapCache::insert(path, pm);
-    }
-    return pm;
+    static QHash<QString, QImage> loaded;
+    auto it = loaded.constFind(path);
+    if (it == loaded.cend())
+        it = loaded.insert(path, readPicture(path));
+    return *it;
 }
 
 } // namespace fabro

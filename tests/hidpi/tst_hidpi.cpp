@@ -145,7 +145,7 @@ private slots:
     {
         FormWindow *w = startMainWindow();
         QVERIFY(w);
-        const QImage photo = w->clientArea()->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage photo = w->clientArea()->picture().convertToFormat(QImage::Format_RGB32);
         QVERIFY(!photo.isNull());
         const QImage image = deviceImage(w);
         const QPoint client = w->clientArea()->mapTo(w, QPoint(0, 0));

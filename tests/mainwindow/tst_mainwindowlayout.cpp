@@ -273,8 +273,11 @@ void tst_MainWindowLayout::focusOrder()
 void tst_MainWindowLayout::enlarging()
 {
     auto *w = qobject_cast<FormWindow *>(game->main().window());
-    const QImage photo(":/fabro/photograph.jpg");
+    // The photograph as stored, decoded here; the window draws it from the
+    // raw pixels made of it at build time, which must be the same.
+    const QImage photo(":/stored/photograph.jpg");
     QCOMPARE(photo.size(), QSize(790, 547));
+    QVERIFY(w->clientArea()->picture().convertToFormat(photo.format()) == photo);
     const QHash<QString, QRect> places = clientPlaces(w);
 
     const int menuHeight = w->menuBar()->height();

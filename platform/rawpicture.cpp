@@ -1,0 +1,67 @@
+#include "rawpicture.h"
+
+#include <QResource>
+
+#include <cstring>
+
+namespace fabro {
+
+namespace {
+
+const char Magic[8] = {'R', 'A', 'W', 'P', 'I', 'C', 'T', '1'};
+
+struct Header {
+    char magic[8];
+    quint32 width, height, bytesPerLine, format;
+};
+static_assert(sizeof(Header) == 24);
+
+} // namespace
+
+QByteArray toRawPicture(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    Header h;
+    std::memcpy(h.magic, Magic, sizeof Magic);
+    h.width = quint32(image.width());
+    h.height = quint32(image.height());
+    h.bytesPerLine = quint32(image.bytesPerLine());
+    h.format = quint32(image.format());
+    QByteArray bytes(reinterpret_cast<const char *>(&h), sizeof h);
+    bytes.append(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    return bytes;
+}
+
+QImage fromRawPicture(const uchar *data, qsizetype size)
+{
+    Header h;
+    if (!data || size < qsizetype(sizeof h))
+        return {};
+    std::memcpy(&h, data, sizeof h);
+    if (std::memcmp(h.magic, Magic, sizeof Magic) != 0 || h.width == 0 || h.height == 0
+        || h.format <= QImage::Format_Invalid || h.format >= QImage::NImageFormats || h.bytesPerLine % 4 != 0)
+        return {};
+    const auto format = QImage::Format(h.format);
+    const qint64 rowBits = qint64(h.width) * QImage::toPixelFormat(format).bitsPerPixel();
+    if (qint64(h.bytesPerLine) * 8 < rowBits || size - qsizetype(sizeof h) < qint64(h.bytesPerLine) * h.height)
+        return {};
+    const uchar *pixels = data + sizeof h;
+    const QImage image(pixels, int(h.width), int(h.height), qsizetype(h.bytesPerLine), format);
+    // Rows are read as whole 32-bit words: pixels that do not start on one
+    // are copied to a place that does.
+    return reinterpret_cast<quintptr>(pixels) % 4 == 0 ? image : image.copy();
+}
+
+QImage readPicture(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        const QImage raw = fromRawPicture(resource.data(), resource.size());
+        if (!raw.isNull())
+            return raw;
+    }
+    return QImage(path);
+}
+
+} // namespace fabro
