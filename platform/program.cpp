@@ -6,7 +6,9 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #ifdef FABRO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -108,6 +110,25 @@ bool displayMissing(QString *why)
 
 } // namespace
 
+QString desktopName(const QProcessEnvironment &environment)
+{
+    const QString current = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    if (!current.isEmpty())
+        return current.toUpper();
+    if (!environment.value(QStringLiteral("KDE_FULL_SESSION")).isEmpty())
+        return QStringLiteral("KDE");
+    if (!environment.value(QStringLiteral("GNOME_DESKTOP_SESSION_ID")).isEmpty())
+        return QStringLiteral("GNOME");
+    const QString session = environment.value(QStringLiteral("DESKTOP_SESSION"));
+    if (session == QStringLiteral("gnome"))
+        return QStringLiteral("GNOME");
+    if (session == QStringLiteral("xfce"))
+        return QStringLiteral("XFCE");
+    if (session == QStringLiteral("kde"))
+        return QStringLiteral("KDE");
+    return {};
+}
+
 QString platformThemeFor(const QString &desktop, const QString &chosen)
 {
     if (!chosen.isEmpty())
@@ -125,6 +146,45 @@ QString platformThemeFor(const QString &desktop, const QString &chosen)
     return {};
 }
 
+namespace {
+
+// While the application is made: the platform theme named, and the desktop's
+// name hidden, for Qt loads the GTK theme for a GTK desktop even when another
+// theme is named. Everything is put back as it was once the theme is chosen.
+class ThemeChoice {
+public:
+    explicit ThemeChoice(const QString &theme)
+    {
+        if (theme.isEmpty())
+            return;
+        for (const char *name : {"QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "GNOME_DESKTOP_SESSION_ID",
+                                 "DESKTOP_SESSION"}) {
+            if (qEnvironmentVariableIsSet(name))
+                m_saved.emplace_back(name, qgetenv(name));
+            else
+                m_saved.emplace_back(name, std::nullopt);
+            qunsetenv(name);
+        }
+        qputenv("QT_QPA_PLATFORMTHEME", theme.toLatin1());
+    }
+    ~ThemeChoice()
+    {
+        for (const auto &[name, value] : m_saved) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+    ThemeChoice(const ThemeChoice &) = delete;
+    ThemeChoice &operator=(const ThemeChoice &) = delete;
+
+private:
+    std::vector<std::pair<const char *, std::optional<QByteArray>>> m_saved;
+};
+
+} // namespace
+
 int runProgram(int &argc, char **argv, const char *programName, const char *desktopId,
                const ProgramWords &words, const ProgramBuilder &build)
 {
@@ -134,10 +194,8 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
                      why.toLocal8Bit().constData());
         return 1;
     }
-    const QString theme =
-        platformThemeFor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), qEnvironmentVariable("QT_QPA_PLATFORMTHEME"));
-    if (!theme.isEmpty())
-        qputenv("QT_QPA_PLATFORMTHEME", theme.toLatin1());
+    auto theme = std::make_unique<ThemeChoice>(platformThemeFor(
+        desktopName(QProcessEnvironment::systemEnvironment()), qEnvironmentVariable("QT_QPA_PLATFORMTHEME")));
 #ifdef FABRO_HAVE_FONTCONFIG
     // Most of the first font lookup is fontconfig reading its configuration;
     // on another core while Qt connects to the display, it is done by the time
@@ -148,6 +206,7 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
 #else
     QApplication app(argc, argv);
 #endif
+    theme.reset();
     // The application name is the class in each window's WM_CLASS, which the
     // desktop entry's StartupWMClass names; the desktop file name is the
     // Wayland app id.

@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <functional>
@@ -65,13 +66,19 @@ private:
 // Adds a program's windows; a test may capture what its windows report to.
 using ProgramBuilder = std::function<void(Program &)>;
 
+// The desktop the program runs on, named as Qt names it when it picks its
+// platform theme: XDG_CURRENT_DESKTOP in capitals, or what older sessions
+// set instead (KDE_FULL_SESSION, GNOME_DESKTOP_SESSION_ID, DESKTOP_SESSION).
+QString desktopName(const QProcessEnvironment &environment);
+
 // The platform theme the windows are to have instead of Qt's own choice, or
-// an empty string to leave that choice to Qt, for the desktop named as in
-// XDG_CURRENT_DESKTOP and the theme set in QT_QPA_PLATFORMTHEME. On a desktop
-// built on GTK, Qt would load its GTK theme, which starts GTK itself; the
-// windows draw in their own fonts and colours and open none of the desktop's
-// dialogs, so Qt's built-in GNOME theme, its own choice when the GTK one is
-// not installed, does as well for them. A theme set explicitly stands.
+// an empty string to leave that choice to Qt, for the desktop named as
+// desktopName() names it and the theme set in QT_QPA_PLATFORMTHEME. On a
+// desktop built on GTK, Qt would load its GTK theme, which starts GTK itself
+// (tens of milliseconds and megabytes at every start); the windows draw in
+// their own fonts and colours and open none of the desktop's dialogs, so Qt's
+// built-in GNOME theme, its own choice when the GTK one is not installed,
+// does as well for them. A theme set explicitly stands.
 QString platformThemeFor(const QString &desktop, const QString &chosen);
 
 // Creates the application, builds the program's windows and runs it until it

@@ -3,7 +3,8 @@
 // loop's run of everything it posted (the painting of the window shown
 // included). 1,000 round trips each way; a window already loaded and hidden
 // is the usual case, and a window loaded afresh after its close box the
-// other one. Median, 95th percentile, worst and mean per switch.
+// other one. Median, 95th percentile, worst and mean per switch, and the
+// median processor time of the user-interface thread.
 //
 //   bench_switching [round trips]
 //
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -38,26 +40,46 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// One switch, timed from the player's action to the end of what it posted.
+// One switch, timed from the player's action to the end of what it posted:
+// the time gone by, and the processor time the user-interface thread spent
+// (its own work, also on a busy machine where the time gone by is not).
+struct Timing {
+    double ms, cpuMs;
+};
+
+double threadCpuMs()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // A switch the player cannot make ends the run: its figures would be wrong.
-double timed(const std::function<bool()> &action)
+Timing timed(const std::function<bool()> &action)
 {
     QElapsedTimer t;
+    const double cpu = threadCpuMs();
     t.start();
     if (!action()) {
         std::fprintf(stderr, "bench_switching: a switch could not be made\n");
         std::exit(1);
     }
     QCoreApplication::processEvents();
-    return t.nsecsElapsed() / 1e6;
+    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
 
-void report(const char *what, std::vector<double> ms)
+void report(const char *what, const std::vector<Timing> &timings)
 {
+    std::vector<double> ms, cpu;
+    for (const Timing &t : timings) {
+        ms.push_back(t.ms);
+        cpu.push_back(t.cpuMs);
+    }
     std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
     const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size());
-    std::printf("%-36s %8.3f %8.3f %8.3f %8.3f\n", what, ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back(),
-                mean);
+    std::printf("%-36s %8.3f %8.3f %8.3f %8.3f %8.3f\n", what, ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back(),
+                mean, cpu[cpu.size() / 2]);
 }
 
 bool check(bool ok, const char *what)
@@ -103,7 +125,7 @@ int main(int argc, char **argv)
         settle();
     };
 
-    std::vector<double> mainToOrder, orderToMain, mainToFiles, filesToMain, loadOrder, loadFiles;
+    std::vector<Timing> mainToOrder, orderToMain, mainToFiles, filesToMain, loadOrder, loadFiles;
     // A few rounds first, so that caches are warm as in a game under way.
     for (int i = 0; i < 20; ++i) {
         for (const auto &action : {toOrder, backFromOrder, toFiles, backFromFiles}) {
@@ -134,7 +156,7 @@ int main(int argc, char **argv)
 
     std::printf("PROJECTFABRO2 on the %s platform, %d switches of each kind (ms per switch)\n",
                 qPrintable(QGuiApplication::platformName()), rounds);
-    std::printf("%-36s %8s %8s %8s %8s\n", "switch", "median", "95%", "worst", "mean");
+    std::printf("%-36s %8s %8s %8s %8s %8s\n", "switch", "median", "95%", "worst", "mean", "cpu");
     report("main -> order window", mainToOrder);
     report("order window -> main (back button)", orderToMain);
     report("main -> file window (load entry)", mainToFiles);

@@ -143,6 +143,29 @@ private slots:
         QTest::newRow("no desktop") << "" << "" << "";
         QTest::newRow("theme set") << "GNOME" << "gtk3" << "";
     }
+    void desktop_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("current desktop") << QStringList{"XDG_CURRENT_DESKTOP=ubuntu:GNOME", "DESKTOP_SESSION=kde"}
+                                         << "UBUNTU:GNOME";
+        QTest::newRow("KDE session") << QStringList{"KDE_FULL_SESSION=true", "DESKTOP_SESSION=gnome"} << "KDE";
+        QTest::newRow("old GNOME session") << QStringList{"GNOME_DESKTOP_SESSION_ID=this-is-deprecated"} << "GNOME";
+        QTest::newRow("GNOME session") << QStringList{"DESKTOP_SESSION=gnome"} << "GNOME";
+        QTest::newRow("Xfce session") << QStringList{"DESKTOP_SESSION=xfce"} << "XFCE";
+        QTest::newRow("other session") << QStringList{"DESKTOP_SESSION=openbox"} << "";
+        QTest::newRow("nothing said") << QStringList{"HOME=/home/uczen"} << "";
+    }
+    void desktop()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, desktop);
+        QProcessEnvironment e;
+        for (const QString &variable : environment)
+            e.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        QCOMPARE(desktopName(e), desktop);
+    }
+
     void platformTheme()
     {
         QFETCH(QString, desktop);
