@@ -6,9 +6,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <optional>
 #include <thread>
-#include <utility>
 
 #ifdef FABRO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -148,40 +146,36 @@ QString platformThemeFor(const QString &desktop, const QString &chosen)
 
 namespace {
 
-// While the application is made: the platform theme named, and the desktop's
-// name hidden, for Qt loads the GTK theme for a GTK desktop even when another
-// theme is named. Everything is put back as it was once the theme is chosen.
-class ThemeChoice {
-public:
-    explicit ThemeChoice(const QString &theme)
-    {
-        if (theme.isEmpty())
-            return;
-        for (const char *name : {"QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "GNOME_DESKTOP_SESSION_ID",
-                                 "DESKTOP_SESSION"}) {
-            if (qEnvironmentVariableIsSet(name))
-                m_saved.emplace_back(name, qgetenv(name));
-            else
-                m_saved.emplace_back(name, std::nullopt);
-            qunsetenv(name);
-        }
-        qputenv("QT_QPA_PLATFORMTHEME", theme.toLatin1());
-    }
-    ~ThemeChoice()
-    {
-        for (const auto &[name, value] : m_saved) {
-            if (value)
-                qputenv(name, *value);
-            else
-                qunsetenv(name);
-        }
-    }
-    ThemeChoice(const ThemeChoice &) = delete;
-    ThemeChoice &operator=(const ThemeChoice &) = delete;
+// Names the platform theme the windows are to have, and hides the desktop's
+// name, for Qt loads the GTK theme for a GTK desktop even when another theme
+// is named. Nothing is put back: Qt's other threads may read the environment
+// from the moment the application is made, and changing it then would race
+// with them; the program starts no other program and reads none of these
+// names itself.
+void chooseTheme(const QString &theme)
+{
+    if (theme.isEmpty())
+        return;
+    for (const char *name : {"XDG_CURRENT_DESKTOP", "GNOME_DESKTOP_SESSION_ID", "DESKTOP_SESSION"})
+        qunsetenv(name);
+    qputenv("QT_QPA_PLATFORMTHEME", theme.toLatin1());
+}
 
-private:
-    std::vector<std::pair<const char *, std::optional<QByteArray>>> m_saved;
-};
+#ifdef FABRO_HAVE_FONTCONFIG
+// Qt takes the launch's startup id out of the environment while it connects
+// to the display, when fontconfig may be reading the environment on the other
+// thread. Taking a variable out moves down every one after it, which a reader
+// could step over; put last, nothing else moves.
+void putStartupIdLast()
+{
+    static const char name[] = "DESKTOP_STARTUP_ID";
+    if (!qEnvironmentVariableIsSet(name))
+        return;
+    const QByteArray id = qgetenv(name);
+    qunsetenv(name);
+    qputenv(name, id);
+}
+#endif
 
 } // namespace
 
@@ -194,19 +188,19 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
                      why.toLocal8Bit().constData());
         return 1;
     }
-    auto theme = std::make_unique<ThemeChoice>(platformThemeFor(
-        desktopName(QProcessEnvironment::systemEnvironment()), qEnvironmentVariable("QT_QPA_PLATFORMTHEME")));
+    chooseTheme(platformThemeFor(desktopName(QProcessEnvironment::systemEnvironment()),
+                                 qEnvironmentVariable("QT_QPA_PLATFORMTHEME")));
 #ifdef FABRO_HAVE_FONTCONFIG
     // Most of the first font lookup is fontconfig reading its configuration;
     // on another core while Qt connects to the display, it is done by the time
     // the first window needs a font. Joined before anything else reads fonts.
+    putStartupIdLast();
     std::thread fontconfig([] { FcInit(); });
     QApplication app(argc, argv);
     fontconfig.join();
 #else
     QApplication app(argc, argv);
 #endif
-    theme.reset();
     // The application name is the class in each window's WM_CLASS, which the
     // desktop entry's StartupWMClass names; the desktop file name is the
     // Wayland app id.

@@ -143,6 +143,14 @@ private slots:
         QTest::newRow("no desktop") << "" << "" << "";
         QTest::newRow("theme set") << "GNOME" << "gtk3" << "";
     }
+    void platformTheme()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(QString, chosen);
+        QFETCH(QString, theme);
+        QCOMPARE(platformThemeFor(desktop, chosen), theme);
+    }
+
     void desktop_data()
     {
         QTest::addColumn<QStringList>("environment");
@@ -164,14 +172,6 @@ private slots:
         for (const QString &variable : environment)
             e.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
         QCOMPARE(desktopName(e), desktop);
-    }
-
-    void platformTheme()
-    {
-        QFETCH(QString, desktop);
-        QFETCH(QString, chosen);
-        QFETCH(QString, theme);
-        QCOMPARE(platformThemeFor(desktop, chosen), theme);
     }
 };
 
