@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 #include <thread>
@@ -161,6 +162,35 @@ void chooseTheme(const QString &theme)
     qputenv("QT_QPA_PLATFORMTHEME", theme.toLatin1());
 }
 
+// Runs its work once, as soon as the first frame of a window is on the
+// screen: what has no part in that frame does not hold it up.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(std::function<void()> work, QObject *parent)
+        : QObject(parent)
+        , m_work(std::move(work))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            qApp->removeEventFilter(this);
+            // Queued: the frame being painted reaches the screen first.
+            QTimer::singleShot(0, this, [this] {
+                m_work();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
 #ifdef FABRO_HAVE_FONTCONFIG
 // Qt takes the launch's startup id out of the environment while it connects
 // to the display, when fontconfig may be reading the environment on the other
@@ -206,7 +236,11 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
     // Wayland app id.
     QApplication::setApplicationName(QString::fromUtf8(programName));
     QApplication::setDesktopFileName(QString::fromUtf8(desktopId));
-    QApplication::setWindowIcon(installedIcon(QString::fromUtf8(desktopId)));
+    // Looking the icon up in the desktop's icon theme reads the theme's whole
+    // index, which takes longer than the rest of the first frame together;
+    // the window manager takes the icon as well a moment later.
+    new AfterFirstFrame([id = QString::fromUtf8(desktopId)] { QApplication::setWindowIcon(installedIcon(id)); },
+                        &app);
     // The program decides itself when it ends: see Program.
     QApplication::setQuitOnLastWindowClosed(false);
     Program program(words);
