@@ -5,9 +5,8 @@
 
 namespace fabro {
 
-// The icon installed under that name in the desktop's icon theme, or in the
-// hicolor theme's folders when the system has no theme to look it up in.
-// A null icon when none is installed.
+// The icon installed under that name in the hicolor theme's folders, at each
+// size it is installed at; a null icon when none is installed.
 QIcon installedIcon(const QString &name);
 
 } // namespace fabro

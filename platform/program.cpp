@@ -209,6 +209,18 @@ void putStartupIdLast()
 
 } // namespace
 
+void prepareEnvironment()
+{
+    chooseTheme(platformThemeFor(desktopName(QProcessEnvironment::systemEnvironment()),
+                                 qEnvironmentVariable("QT_QPA_PLATFORMTHEME")));
+    // On an X server Qt draws each window into a segment of memory shared
+    // with the server, made when the window is made and dropped with it:
+    // several milliseconds each time a window is loaded afresh, where sending
+    // the drawing of a window this size costs a fraction of one.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 int runProgram(int &argc, char **argv, const char *programName, const char *desktopId,
                const ProgramWords &words, const ProgramBuilder &build)
 {
@@ -218,8 +230,7 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
                      why.toLocal8Bit().constData());
         return 1;
     }
-    chooseTheme(platformThemeFor(desktopName(QProcessEnvironment::systemEnvironment()),
-                                 qEnvironmentVariable("QT_QPA_PLATFORMTHEME")));
+    prepareEnvironment();
 #ifdef FABRO_HAVE_FONTCONFIG
     // Most of the first font lookup is fontconfig reading its configuration;
     // on another core while Qt connects to the display, it is done by the time

@@ -81,6 +81,11 @@ QString desktopName(const QProcessEnvironment &environment);
 // does as well for them. A theme set explicitly stands.
 QString platformThemeFor(const QString &desktop, const QString &chosen);
 
+// Sets what the program's environment is to say before the application is
+// made (the platform theme above, and how windows are drawn on an X server).
+// Call it before any other thread runs.
+void prepareEnvironment();
+
 // Creates the application, builds the program's windows and runs it until it
 // ends. Without a display it prints one line and returns non-zero. The windows
 // carry the program's name as their class and the installed icon of the desktop
