@@ -3,6 +3,7 @@
 #include "dirlist.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 
 namespace fabro {
@@ -11,13 +12,28 @@ namespace {
 
 constexpr int IndentPerLevel = 10;
 
+// The style makes its folder icons anew, from files, each time it is asked:
+// asked once while the style lasts, a file window loads sooner.
+struct FolderIcons {
+    QPointer<QStyle> style;
+    QIcon open, closed;
+};
+
+const FolderIcons &folderIcons(QStyle *style)
+{
+    static FolderIcons icons;
+    if (icons.style != style)
+        icons = {style, style->standardIcon(QStyle::SP_DirOpenIcon), style->standardIcon(QStyle::SP_DirClosedIcon)};
+    return icons;
+}
+
 } // namespace
 
 DirListDelegate::DirListDelegate(DirList *list)
     : QStyledItemDelegate(list)
     , m_list(list)
-    , m_open(list->style()->standardIcon(QStyle::SP_DirOpenIcon))
-    , m_closed(list->style()->standardIcon(QStyle::SP_DirClosedIcon))
+    , m_open(folderIcons(list->style()).open)
+    , m_closed(folderIcons(list->style()).closed)
 {
 }
 
