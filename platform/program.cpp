@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifdef FABRO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -236,6 +240,11 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
     // on another core while Qt connects to the display, it is done by the time
     // the first window needs a font. Joined before anything else reads fonts.
     putStartupIdLast();
+#ifdef __GLIBC__
+    // One heap for all threads: the configuration, read on the second thread,
+    // would otherwise start a heap of its own, kept to the end of the run.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::thread fontconfig([] { FcInit(); });
     QApplication app(argc, argv);
     fontconfig.join();
