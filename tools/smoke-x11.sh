@@ -4,7 +4,8 @@
 #   its main window to appear, check where it stands, close it as the
 #   player's close box does, and require a clean exit 0.
 #
-# Usage: tools/smoke-x11.sh [--wm openbox|metacity] [--centred] <program> [expected-title]
+# Usage: tools/smoke-x11.sh [--wm openbox|metacity] [--centred] [--without LIBRARY]
+#                           <program> [expected-title]
 #   (title: FABRO)
 #
 #   --wm NAME   run the window manager NAME; the window is closed with the
@@ -13,6 +14,8 @@
 #               (WM_DELETE_WINDOW) goes to the window directly.
 #   --centred   the window, frame and title bar included, must stand in the
 #               middle of the screen, within 2 pixels.
+#   --without LIBRARY  the program, its window shown, must not have loaded a
+#               library whose file name starts with LIBRARY (libgtk-3, say).
 #   Either way the window must come up where it stays: no move once shown.
 #
 # Environment (optional):
@@ -29,15 +32,17 @@ helper="$here/xclose.py"
 
 wm=
 centred=
+without=
 while [ $# -gt 0 ]; do
     case $1 in
     --wm) wm=${2:-}; shift 2 || { echo "usage: --wm needs a name" >&2; exit 2; } ;;
     --centred) centred=1; shift ;;
+    --without) without=${2:-}; shift 2 || { echo "usage: --without needs a library" >&2; exit 2; } ;;
     *) break ;;
     esac
 done
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 [--wm openbox|metacity] [--centred] <program> [expected-title]" >&2
+    echo "usage: $0 [--wm openbox|metacity] [--centred] [--without LIBRARY] <program> [expected-title]" >&2
     exit 2
 fi
 case $wm in
@@ -229,6 +234,13 @@ sleep 0.5
 if ! running; then
     reap
     fail "window '$title' shown, but the program exited by itself ($(describe "$status")) before it was closed"
+fi
+
+if [ -n "$without" ]; then
+    loaded=$(awk '{ print $6 }' "/proc/$app_pid/maps" 2>/dev/null | sed 's|.*/||' | grep -m 1 -F -- "$without" || true)
+    if [ -n "$loaded" ]; then
+        fail "window '$title' shown, but the program has loaded $loaded"
+    fi
 fi
 
 # --- placement -----------------------------------------------------------

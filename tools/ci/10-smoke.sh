@@ -4,7 +4,9 @@
 # frame: on a bare server once with the usual locale and once with LANG=C,
 # then under two window managers that frame their windows differently
 # (openbox, metacity), where the window manager itself closes the window.
-# The two later builds open centred on the screen, frame included.
+# The two later builds open centred on the screen, frame included. On a
+# GNOME desktop, with Qt's GTK platform theme installed, none of them starts
+# GTK.
 set -euo pipefail
 : "${FABRO_TOP:?}" "${FABRO_BUILD:?}"
 smoke="$FABRO_TOP/tools/smoke-x11.sh"
@@ -21,4 +23,9 @@ for line in "${programs[@]}"; do
     for wm in openbox metacity; do
         "$smoke" --wm "$wm" $centred "$program" FABRO
     done
+    if ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so >/dev/null 2>&1; then
+        XDG_CURRENT_DESKTOP=GNOME "$smoke" --without libgtk-3 $centred "$program" FABRO
+    else
+        echo "smoke: $name on GNOME: skipped, Qt's GTK platform theme (qt6-gtk-platformtheme) is not installed"
+    fi
 done
