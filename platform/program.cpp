@@ -261,6 +261,10 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
     // the window manager takes the icon as well a moment later.
     new AfterFirstFrame([id = QString::fromUtf8(desktopId)] { QApplication::setWindowIcon(installedIcon(id)); },
                         &app);
+    // The menus stay in their windows (see Form); told so before any menu bar
+    // is made, Qt does not ask the session bus whether the desktop shows menus
+    // in a bar of its own, a call it waits on before the first frame.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The program decides itself when it ends: see Program.
     QApplication::setQuitOnLastWindowClosed(false);
     Program program(words);
