@@ -1,5 +1,6 @@
 #include "workingarea.h"
 
+#include <QHash>
 #include <QWidget>
 
 namespace fabro::test {
@@ -8,10 +9,39 @@ namespace {
 
 enum class Shown { Yes, No, Absent };
 
-Shown shown(const QWidget *window, const QString &name)
+// The window's widgets by name, gathered in one walk: the groups ask for
+// some thirty controls, and a search by name walks the window each time.
+using Named = QHash<QString, const QWidget *>;
+
+Named widgetsOf(const QWidget *window)
 {
-    const QWidget *w = window->findChild<QWidget *>(name);
+    Named named;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !named.contains(name))
+            named.insert(name, w);
+    }
+    return named;
+}
+
+Shown shown(const Named &widgets, const QString &name)
+{
+    const QWidget *w = widgets.value(name);
     return !w ? Shown::Absent : w->isHidden() ? Shown::No : Shown::Yes;
+}
+
+QStringList shownGroupsOf(const Named &widgets)
+{
+    QStringList result;
+    for (const WorkingArea::Group &g : WorkingArea::groups()) {
+        for (const QString &c : g.controls) {
+            if (shown(widgets, c) == Shown::Yes) {
+                result << g.name;
+                break;
+            }
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -60,27 +90,19 @@ const QStringList &WorkingArea::categoryButtons()
 
 QStringList WorkingArea::shownGroups(const QWidget *window)
 {
-    QStringList result;
-    for (const Group &g : groups()) {
-        for (const QString &c : g.controls) {
-            if (shown(window, c) == Shown::Yes) {
-                result << g.name;
-                break;
-            }
-        }
-    }
-    return result;
+    return shownGroupsOf(widgetsOf(window));
 }
 
 QString WorkingArea::fault(const QWidget *window)
 {
-    const QStringList on = shownGroups(window);
+    const Named widgets = widgetsOf(window);
+    const QStringList on = shownGroupsOf(widgets);
     if (on.size() > 1)
         return QStringLiteral("several groups shown: ") + on.join(", ");
     if (on.contains(editor().name)) {
         QStringList hidden;
         for (const QString &c : editor().controls) {
-            if (shown(window, c) == Shown::No)
+            if (shown(widgets, c) == Shown::No)
                 hidden << c;
         }
         if (!hidden.isEmpty())

@@ -25,12 +25,6 @@ const QList<std::pair<QString, QString>> FixedTexts = {
     {"CMDSZKOLA", "SZKOŁA"},  {"CMDREKLAMA", "REKLAMA"}, {"CMDBANK", "BANK"}, {"CMDFIRMA", "FIRMA"},
 };
 
-template<class T = QWidget>
-T *find(Form &form, const QString &name)
-{
-    return form.isLoaded() ? form.window()->findChild<T *>(name) : nullptr;
-}
-
 QStringList itemsOf(const QListWidget *list)
 {
     QStringList items;
@@ -67,7 +61,30 @@ std::optional<QString> captionOf(QWidget *w)
     return std::nullopt;
 }
 
-std::optional<RuleBreak> checkDeclaredTexts(Form &form)
+} // namespace
+
+template<class T>
+T *GameRules::find(Form &form, const QString &name) const
+{
+    if (!form.isLoaded())
+        return nullptr;
+    QWidget *window = form.window();
+    auto named = m_named.find(window);
+    if (named == m_named.end()) {
+        named = m_named.insert(window, {});
+        for (QObject *o : window->findChildren<QObject *>()) {
+            if (const QString n = o->objectName(); !n.isEmpty())
+                (*named)[n].append(o);
+        }
+    }
+    for (QObject *o : named->value(name)) {
+        if (auto *t = qobject_cast<T *>(o))
+            return t;
+    }
+    return nullptr;
+}
+
+std::optional<RuleBreak> GameRules::checkDeclaredTexts(Form &form) const
 {
     if (!form.isLoaded())
         return std::nullopt;
@@ -96,8 +113,6 @@ std::optional<RuleBreak> checkDeclaredTexts(Form &form)
     return std::nullopt;
 }
 
-} // namespace
-
 GameRules::GameRules(Program &program)
     : m_program(program)
     , m_main(program.startupForm())
@@ -120,6 +135,8 @@ void GameRules::watch()
 
 std::optional<RuleBreak> GameRules::check()
 {
+    // The action may have made or taken down controls.
+    m_named.clear();
     if (auto b = checkWindows())
         return b;
     if (auto b = checkMainWindow())

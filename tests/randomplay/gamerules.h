@@ -2,6 +2,7 @@
 
 #include "program.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -46,9 +47,18 @@ private:
     std::optional<RuleBreak> checkOrderWindow() const;
     std::optional<RuleBreak> checkFileWindow();
     QStringList shownGroups() const;
+    std::optional<RuleBreak> checkDeclaredTexts(Form &form) const;
+    // The window's object of that name and kind, if loaded.
+    template<class T = QWidget>
+    T *find(Form &form, const QString &name) const;
+
 
     Program &m_program;
     Form &m_main;
+    // Each window's objects by name, gathered in one walk through it per
+    // check: the rules look up some hundred controls after every action,
+    // and a search by name walks the window each time.
+    mutable QHash<const QWidget *, QHash<QString, QList<QObject *>>> m_named;
     // Set when, during the last action, a choice in one of the editor's five
     // boxes or the company menu's "1. EDYTOR PRODUKTÓW" was made.
     bool m_nameRecomposed = false;
