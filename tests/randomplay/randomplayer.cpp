@@ -180,6 +180,10 @@ RandomPlayer::RandomPlayer(Program &program, const ThreeDriveTree &tree, Hands h
 
 QMessageBox *RandomPlayer::shownMessage()
 {
+    // The one on top when there are several; the list of windows comes in
+    // no fixed order.
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible())
+        return box;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
             return box;
@@ -282,18 +286,17 @@ std::vector<RandomPlayer::Candidate> RandomPlayer::keys() const
     const bool button = !popup && qobject_cast<QPushButton *>(focus);
     const bool box = !popup && qobject_cast<QLineEdit *>(focus) && !qobject_cast<QComboBox *>(focus->parentWidget());
     const bool menu = popup != nullptr;
-    // Something the main window opened is on screen and the focus is not in
-    // it: the player heads for it with Tab.
+    // Something the main window opened is on screen, the focus is not in it
+    // and has not been since it opened: the player heads for it with Tab.
+    // Once there, the player may leave it for good.
     bool opened = false;
-    Form &main = m_program.startupForm();
-    if (main.isShown() && !popup) {
-        for (const ControlSpec &spec : main.spec().controls) {
-            QWidget *w = spec.visible || spec.tabIndex < 0 ? nullptr : main.window()->findChild<QWidget *>(spec.name);
-            if (w && w->isVisible() && focus && (focus == w || w->isAncestorOf(focus))) {
+    if (!popup) {
+        for (QWidget *w : openedControls()) {
+            if (focus && (focus == w || w->isAncestorOf(focus))) {
                 opened = false;
                 break;
             }
-            if (w && w->isVisible())
+            if (!m_reached.contains(w))
                 opened = true;
         }
     }
@@ -305,12 +308,10 @@ std::vector<RandomPlayer::Candidate> RandomPlayer::keys() const
         }
         const bool acts = (button && !opened && (key == Qt::Key_Space || key == Qt::Key_Return))
                           || ((list || menu) && (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_Return))
-                          // Space picks the item the focus frame stands on.
-                          || (list && key == Qt::Key_Space)
                           || (box && k.key == QKeyCombination(Qt::CTRL | Qt::Key_Return));
         offer(acts ? 3 * k.weight : k.weight, k.key);
     }
-    offer(list ? 8 * DigitWeight : DigitWeight, {}, QStringLiteral("digit"));
+    offer(list ? 2 * DigitWeight : DigitWeight, {}, QStringLiteral("digit"));
     offer(box ? 3 * LetterWeight : LetterWeight, {}, QStringLiteral("letter"));
     // The desktop closes the active window on Alt+F4; the main window's
     // close would end the program.
@@ -353,10 +354,14 @@ bool RandomPlayer::press(const PlayerAction &a)
         if (auto *dirs = qobject_cast<DirList *>(w); dirs && key.key() == Qt::Key_Return && !mayOpen(dirs, dirs->currentRow()))
             return false;
     }
+    // The text of the key as the keyboard sends it.
+    const char ascii = a.key == 0 ? 0 : QTest::keyToAscii(key.key());
+    m_typeAhead.awaitKey(target, key.key(), a.key == 0 ? a.text : ascii ? QString(QLatin1Char(ascii)) : QString());
     if (a.key == 0)
         typeText(target, a.text);
     else
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    m_typeAhead.keyDone();
     return true;
 }
 
@@ -575,19 +580,52 @@ bool RandomPlayer::performOn(Form &form, const PlayerAction &a)
     return false;
 }
 
+std::vector<QWidget *> RandomPlayer::openedControls() const
+{
+    std::vector<QWidget *> shown;
+    Form &main = m_program.startupForm();
+    if (!main.isShown())
+        return shown;
+    // The controls sit on the window's client area: one pass over it rather
+    // than a search of the whole window for each.
+    QHash<QString, QWidget *> controls;
+    for (QObject *o : main.window()->clientArea()->children()) {
+        if (auto *w = qobject_cast<QWidget *>(o))
+            controls.insert(w->objectName(), w);
+    }
+    for (const ControlSpec &spec : main.spec().controls) {
+        QWidget *w = spec.visible || spec.tabIndex < 0 ? nullptr : controls.value(spec.name);
+        if (w && w->isVisible())
+            shown.push_back(w);
+    }
+    return shown;
+}
+
+void RandomPlayer::noteReached()
+{
+    const std::vector<QWidget *> shown = openedControls();
+    m_reached.removeIf([&shown](const QPointer<QWidget> &w) { return std::find(shown.cbegin(), shown.cend(), w) == shown.cend(); });
+    QWidget *focus = QApplication::focusWidget();
+    for (QWidget *w : shown) {
+        if (focus && (focus == w || w->isAncestorOf(focus)) && !m_reached.contains(w))
+            m_reached.append(w);
+    }
+}
+
 void RandomPlayer::settle()
 {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Form *files = m_program.form(QStringLiteral("Form2"));
-    if (!files || !files->isLoaded())
-        return;
-    auto *drives = files->window()->findChild<DriveList *>(QStringLiteral("Drive1"));
-    if (drives && drives != m_driveList) {
-        m_driveList = drives;
-        const QList<Drive> own = m_tree.drives();
-        drives->setSource([own] { return own; });
-    }
+    m_idle.settle([this] {
+        Form *files = m_program.form(QStringLiteral("Form2"));
+        if (!files || !files->isLoaded())
+            return;
+        auto *drives = files->window()->findChild<DriveList *>(QStringLiteral("Drive1"));
+        if (drives && drives != m_driveList) {
+            m_driveList = drives;
+            const QList<Drive> own = m_tree.drives();
+            drives->setSource([own] { return own; });
+        }
+    });
+    noteReached();
 }
 
 } // namespace fabro::test

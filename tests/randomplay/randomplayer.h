@@ -1,7 +1,9 @@
 #pragma once
 
+#include "idlewait.h"
 #include "playeraction.h"
 #include "program.h"
+#include "typeahead.h"
 
 #include <QPointer>
 
@@ -27,6 +29,11 @@ class ThreeDriveTree;
 // Tab and Shift+Tab, the arrows, Home, End, Enter, Space, Escape, F2, F4, F10, Alt,
 // Ctrl+Enter, a letter or a digit, and Alt+F4 that the desktop turns into a
 // close.
+//
+// After each action the player waits until the program is idle, and types
+// into a list one key at a time: what it does next then depends on the seed
+// and the actions alone, and a seed plays the same way on any machine,
+// however busy.
 class RandomPlayer {
 public:
     enum class Hands { MouseAndKeyboard, KeyboardOnly };
@@ -37,8 +44,9 @@ public:
     // Does the action if its window and control are on screen and take
     // input; false, with nothing done, when they are not.
     bool perform(const PlayerAction &action);
-    // Lets the event loop run what the action posted, and gives a newly
-    // loaded file window the tree's drives instead of the machine's.
+    // Waits until the program is idle after an action (see IdleWait), and
+    // gives a newly loaded file window the tree's drives instead of the
+    // machine's.
     void settle();
 
     // The message box on screen, if any: while it is shown, the window under
@@ -61,10 +69,19 @@ private:
     // Folder-list items the player may open: those inside the tree.
     bool mayOpen(QWidget *dirList, int row) const;
 
+    // The controls the main window opened (declared hidden, in the focus
+    // order) that are on screen.
+    std::vector<QWidget *> openedControls() const;
+    // Remembers which of them the focus has come to since they opened.
+    void noteReached();
+
     Program &m_program;
     const ThreeDriveTree &m_tree;
     const Hands m_hands;
     QPointer<QWidget> m_driveList;
+    IdleWait m_idle;
+    TypeAhead m_typeAhead;
+    QList<QPointer<QWidget>> m_reached;
 };
 
 } // namespace fabro::test

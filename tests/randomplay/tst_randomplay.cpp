@@ -2,7 +2,8 @@
 // times, in each program, and the game's rules are checked after every
 // action; then a player without a mouse, who only presses keys, does the
 // same and must reach every screen as well. A broken rule is reported with the seed and the shortest sequence
-// of actions, from a fresh start, that still breaks it.
+// of actions, from a fresh start, that still breaks it. A seed plays the
+// same actions and comes to the same screens on every run.
 //
 //   FABRO_RANDOMPLAY_ACTIONS  actions per program (default 20000)
 //   FABRO_RANDOMPLAY_SEED     the seed, or "random" for one from the clock
