@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows from Debian's own qt6-base source (the same
+# version as the host's Qt, which serves as host tools), once, into a cache
+# folder keyed by the recipe and the toolchain file. Prints the prefix.
+#
+#   tools/build/qt-windows.sh            build if needed, print the prefix
+#   tools/build/qt-windows.sh --prefix   print the prefix only
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+recipe=$top/tools/build/qt-windows.recipe
+toolchain=$top/cmake/mingw-w64-x86_64.cmake
+cache=${FABRO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/fabro}
+version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+key=$(cat "$recipe" "$toolchain" <(echo "$version") | sha256sum | cut -c1-12)
+prefix=$cache/qt-windows-$key
+
+if [ "${1:-}" = --prefix ]; then echo "$prefix"; exit 0; fi
+if [ -e "$prefix/.complete" ]; then echo "$prefix"; exit 0; fi
+
+log() { echo "qt-windows: $*" >&2; }
+mkdir -p "$cache"
+
+# Debian's source package, through a private apt state that adds deb-src
+# lines for the archives the machine already uses.
+src=$cache/src/qt6-base-$version
+if [ ! -e "$src/.complete" ]; then
+    apt=$cache/apt
+    mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$apt/sources.list.d" "$cache/src"
+    : > "$apt/sources.list"
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list > "$apt/sources.list"
+    fi
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$f" ] || continue
+        sed 's/^Types: .*/Types: deb-src/' "$f" > "$apt/sources.list.d/$(basename "$f")"
+    done
+    for f in /etc/apt/sources.list.d/*.list; do
+        [ -e "$f" ] || continue
+        sed -n 's/^deb \(.*\)/deb-src \1/p' "$f" > "$apt/sources.list.d/$(basename "$f")"
+    done
+    opts=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+          -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache::Archives=$apt/archives"
+          -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=" -o "APT::Sandbox::User=root")
+    log "fetching Debian's qt6-base $version source"
+    apt-get -q "${opts[@]}" update >&2
+    rm -rf "$src" "$cache/src/dl"
+    mkdir -p "$cache/src/dl"
+    (cd "$cache/src/dl" && apt-get -q "${opts[@]}" source --download-only "qt6-base=$version" >&2)
+    # dpkg-source checks the files against the signed .dsc and applies
+    # Debian's patches (security fixes among them).
+    dpkg-source --no-check -x "$cache/src/dl"/qt6-base_*.dsc "$src" >&2
+    touch "$src/.complete"
+fi
+
+build=$cache/qt-windows-build-$key
+mapfile -t options < <(grep -v -e '^#' -e '^$' "$recipe")
+if [ ! -e "$build/build.ninja" ]; then
+    log "configuring"
+    cmake -S "$src" -B "$build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/cmake \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        "${options[@]}" >&2
+fi
+log "building (the first time takes half an hour or more)"
+cmake --build "$build" -j "$(nproc)" >&2
+rm -rf "$prefix"
+cmake --install "$build" --strip >&2
+touch "$prefix/.complete"
+log "done: $prefix"
+echo "$prefix"
