@@ -4,12 +4,21 @@
 #
 #   ./fabro.sh run    install what is missing, build, start PROJECTFABRO2
 #   ./fabro.sh test   install what is missing, build, run every test
+#   ./fabro.sh windows  install what is missing, build for Windows, run the
+#                       tests under Wine, make the installer and the .zip
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$top"
 
-mapfile -t packages < <(grep -v -e '^#' -e '^$' "$top/tools/packages.txt")
+packages=()
+read_packages() {
+    local list
+    for list in "$@"; do
+        mapfile -t -O "${#packages[@]}" packages < <(grep -v -e '^#' -e '^$' "$top/tools/$list")
+    done
+}
+read_packages packages.txt
 
 missing_packages() {
     local p
@@ -57,8 +66,29 @@ test)
     done
     echo "fabro: every test passed"
     ;;
+windows)
+    read_packages packages-windows.txt
+    setup
+    # The photograph is decoded at build time by a tool built for this machine.
+    cmake -S "$top" -B "$top/build-windows/host-tools" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$top/build-windows/host-tools" --target rawpicture
+    qt=$("$top/tools/build/qt-windows.sh")
+    build "$top/build-windows" Release \
+        -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/cmake \
+        -DFABRO_HOST_RAWPICTURE="$top/build-windows/host-tools/tools/rawpicture/rawpicture"
+    (cd "$top/build-windows" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+    cmake --build "$top/build-windows" --target installer portable
+    export FABRO_TOP="$top" FABRO_BUILD="$top/build-windows"
+    for step in "$top"/tools/windows/*.sh; do
+        echo "fabro: $(basename "$step")"
+        "$step"
+    done
+    echo "fabro: the Windows build is in build-windows/: $(cd "$top/build-windows" && ls FABRO-*)"
+    ;;
 *)
-    echo "usage: $0 run | test" >&2
+    echo "usage: $0 run | test | windows" >&2
     exit 2
     ;;
 esac

@@ -12,7 +12,12 @@ include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-if(NOT FABRO_SANITIZE)
+if(WIN32)
+    # Windows: the linker marks programs for address-space randomisation and
+    # no-execute data by default (--dynamicbase, --nxcompat, --high-entropy-va);
+    # ELF's relro and glibc's fortified functions do not exist there.
+    add_compile_options(-Wformat -Werror=format-security)
+elseif(NOT FABRO_SANITIZE)
     set(release_flags -fstack-protector-strong -Wformat -Werror=format-security
         # A compiler that fortifies by default may do so at another level.
         -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)

@@ -16,6 +16,9 @@
 #               middle of the screen, within 2 pixels.
 #   --without LIBRARY  the program, its window shown, must not have loaded a
 #               library whose file name starts with LIBRARY (libgtk-3, say).
+#   --wine RUNNER  the program is a Windows program, started through
+#               RUNNER (a build's wine-run); Wine draws no frame of its own
+#               on a bare server, so the close box's message is the test.
 #   Either way the window must come up where it stays: no move once shown.
 #
 # Environment (optional):
@@ -31,12 +34,14 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 helper="$here/xclose.py"
 
 wm=
+runner=
 centred=
 without=
 while [ $# -gt 0 ]; do
     case $1 in
     --wm) wm=${2:-}; shift 2 || { echo "usage: --wm needs a name" >&2; exit 2; } ;;
     --centred) centred=1; shift ;;
+    --wine) runner=${2:-}; shift 2 || { echo "usage: --wine needs the runner" >&2; exit 2; } ;;
     --without) without=${2:-}; shift 2 || { echo "usage: --without needs a library" >&2; exit 2; } ;;
     *) break ;;
     esac
@@ -180,9 +185,14 @@ mkdir -m 700 "$work/runtime"
 # the program log instead of on our terminal.
 (
     unset WAYLAND_DISPLAY
-    export QT_QPA_PLATFORM=xcb
     export XDG_RUNTIME_DIR="$work/runtime"
-    "$program" &
+    if [ -n "$runner" ]; then
+        unset QT_QPA_PLATFORM
+        "$runner" "$program" &
+    else
+        export QT_QPA_PLATFORM=xcb
+        "$program" &
+    fi
     echo $! >"$work/app.pid"
     wait $!
     echo $? >"$work/app.status"

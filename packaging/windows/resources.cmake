@@ -1,0 +1,30 @@
+# Windows resources of a program: its icon, made from the icon set, its
+# version information in Polish, and its manifest (no administrator rights,
+# per-monitor DPI awareness).
+set(FABRO_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(fabro_windows_resources program id)
+    set(icons ${FABRO_WINDOWS_DIR}/../icons)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${program})
+    set(FABRO_PROGRAM ${program})
+    set(FABRO_ICON ${out}/${program}.ico)
+    set(FABRO_MANIFEST ${FABRO_WINDOWS_DIR}/program.manifest)
+    # The description is the Polish comment of the program's desktop entry.
+    file(STRINGS ${FABRO_WINDOWS_DIR}/../desktop/${id}.desktop comment REGEX "^Comment\\[pl\\]=")
+    string(REPLACE "Comment[pl]=" "" FABRO_DESCRIPTION "${comment}")
+    string(REPLACE "." "," FABRO_VERSION_COMMAS "${PROJECT_VERSION}.0.0")
+    string(REGEX REPLACE "^([0-9]+,[0-9]+,[0-9]+,[0-9]+).*" "\\1" FABRO_VERSION_COMMAS "${FABRO_VERSION_COMMAS}")
+    configure_file(${FABRO_WINDOWS_DIR}/program.rc.in ${out}/${program}.rc @ONLY)
+
+    set(pngs)
+    foreach(size 16 24 32 48 64 256)
+        list(APPEND pngs ${icons}/${size}x${size}/${id}.png)
+    endforeach()
+    find_program(FABRO_CONVERT convert REQUIRED)
+    add_custom_command(OUTPUT ${FABRO_ICON}
+        COMMAND ${FABRO_CONVERT} ${pngs} ${FABRO_ICON}
+        DEPENDS ${pngs}
+        VERBATIM)
+    set_source_files_properties(${out}/${program}.rc PROPERTIES OBJECT_DEPENDS "${FABRO_ICON};${FABRO_MANIFEST}")
+    target_sources(${program} PRIVATE ${out}/${program}.rc ${FABRO_ICON})
+endfunction()

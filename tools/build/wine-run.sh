@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, as CTest's emulator for the Windows
+# build and for the smoke and installer checks:
+#
+#   FABRO_WINEPREFIX=dir FABRO_WINEPATH='a;b' tools/build/wine-run.sh prog.exe args...
+#   ... tools/build/wine-run.sh --stop    end every Wine process of the prefix
+#   ... tools/build/wine-run.sh --wait    wait until they have all ended
+#
+# A private prefix, made on first use, so that nothing of the user's own Wine
+# is read or changed. Wine hands no host variable named QT_... to Windows
+# programs; given as WINEQT_... it arrives as QT_..., so the wrapper renames
+# them. The QtTest output goes to standard error, which Wine passes on.
+set -euo pipefail
+
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+export WINEPREFIX=${FABRO_WINEPREFIX:?set FABRO_WINEPREFIX to the private Wine prefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+# Neither Mono nor Gecko: nothing the game needs, and their installers ask.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEPATH=${FABRO_WINEPATH:-}
+export LANG=${LANG:-C.UTF-8}
+
+server=$(dirname "$wine")/wineserver
+[ -x "$server" ] || server=wineserver
+case ${1:-} in
+--stop) exec "$server" -k ;;
+--wait) exec "$server" -w ;;
+esac
+
+if [ ! -e "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    "$wine" wineboot --init >/dev/null 2>&1 || true
+    "$server" -w || true
+fi
+
+while IFS='=' read -r name value; do
+    export "WINE$name=$value"
+done < <(env | grep '^QT_' || true)
+export WINEQT_FORCE_STDERR_LOGGING=1
+
+exec "$wine" "$@"
