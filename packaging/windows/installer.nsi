@@ -116,5 +116,9 @@ Section "Uninstall"
     !insertmacro FABRO_REMOVE_FILES
     Delete "$INSTDIR\odinstaluj.exe"
     RMDir "$INSTDIR"
+    ; The folder of per-user programs, if this was the only one in it.
+    ${If} $MultiUser.InstallMode == "CurrentUser"
+        RMDir "$LOCALAPPDATA\Programs"
+    ${EndIf}
     DeleteRegKey SHCTX "${UNINSTKEY}"
 SectionEnd

@@ -12,6 +12,7 @@ export FABRO_WINEPREFIX=$work/prefix
 run() { "$FABRO_BUILD/wine-run" "$@"; }
 cleanup() { run --stop >/dev/null 2>&1 || true; rm -rf "$work"; }
 trap cleanup EXIT
+folder() { run cmd /c echo "%$1%" | tr -d '\r'; }
 fail() { echo "installer: FAIL: $*" >&2; exit 1; }
 
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\FABRO'
@@ -31,8 +32,8 @@ for mode in AllUsers CurrentUser; do
     if [ $mode = AllUsers ]; then
         dir='C:\Program Files\FABRO'; hive=HKLM; menu='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\FABRO'
     else
-        dir="C:\\users\\$USER\\AppData\\Local\\Programs\\FABRO"; hive=HKCU
-        menu="C:\\users\\$USER\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\FABRO"
+        dir="$(folder LOCALAPPDATA)\\Programs\\FABRO"; hive=HKCU
+        menu="$(folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\FABRO"
     fi
     k=${key/HKLM/$hive}
     unix() { run winepath -u "$1" 2>/dev/null | tr -d '\r'; }
@@ -56,7 +57,10 @@ for mode in AllUsers CurrentUser; do
     run --wait
     [ -x "$udir/PROJECTFABRO2.exe" ] || fail "$mode: installing again lost the programs"
     quiet=$(run reg query "$k" /v QuietUninstallString | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
-    run cmd /c "$quiet"
+    # "<uninstaller>" /S /<mode>, as Windows runs it.
+    uninstaller=${quiet#\"}; uninstaller=${uninstaller%%\"*}
+    read -r -a args <<< "${quiet#\"$uninstaller\"}"
+    run "$uninstaller" "${args[@]}"
     run --wait
     [ ! -e "$udir" ] || fail "$mode: $dir left behind: $(ls "$udir")"
     [ ! -e "$umenu" ] || fail "$mode: Start-menu folder left behind"
