@@ -56,7 +56,7 @@ run)
     ;;
 test)
     setup
-    build "$top/build" RelWithDebInfo
+    build "$top/build" RelWithDebInfo -DFABRO_WERROR=ON
     (cd "$top/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
     # Further checks on the built tree, in the order of their names.
     export FABRO_TOP="$top" FABRO_BUILD="$top/build"

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "fabroconfig.h"
 #include "installedicon.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 #include <malloc.h>
 #endif
 
-#ifdef FABRO_HAVE_FONTCONFIG
+#if FABRO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -195,7 +196,7 @@ private:
     std::function<void()> m_work;
 };
 
-#ifdef FABRO_HAVE_FONTCONFIG
+#if FABRO_HAVE_FONTCONFIG
 // Qt takes the launch's startup id out of the environment while it connects
 // to the display, when fontconfig may be reading the environment on the other
 // thread. Taking a variable out moves down every one after it, which a reader
@@ -235,7 +236,7 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
         return 1;
     }
     prepareEnvironment();
-#ifdef FABRO_HAVE_FONTCONFIG
+#if FABRO_HAVE_FONTCONFIG
     // Most of the first font lookup is fontconfig reading its configuration;
     // on another core while Qt connects to the display, it is done by the time
     // the first window needs a font. Joined before anything else reads fonts.

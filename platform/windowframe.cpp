@@ -1,5 +1,7 @@
 #include "windowframe.h"
 
+#include "fabroconfig.h"
+
 #include <QWindow>
 
 #include <QGuiApplication>

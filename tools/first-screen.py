@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A program's first screen, on a private X server, as the desktop sees it.
 
     first-screen.py [--display :N] [--title FABRO] [--shot FILE]
@@ -24,7 +24,6 @@ them on itself, from $DISPLAY of its environment. Exit status: 0 all well,
 """
 
 import argparse
-import ctypes
 import os
 import subprocess
 import sys
@@ -32,6 +31,7 @@ import tempfile
 import time
 
 import xclose
+import xvfb
 
 SHOW_TIMEOUT = 30
 EXIT_TIMEOUT = 10
@@ -52,31 +52,21 @@ def wm_class(d, window):
 
 def icon_sizes(d, window):
     """Sizes in _NET_WM_ICON: width, height and the pixels, one after another."""
-    actual_type, actual_format = xclose.Atom(), ctypes.c_int()
-    nitems, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
     # Up to 256x256 and every size below it: more than xclose reads at once.
-    status = d.x.XGetWindowProperty(d.dpy, window, d.atom("_NET_WM_ICON"), 0, 1 << 20, 0,
-                                    xclose.ANY_PROPERTY_TYPE, ctypes.byref(actual_type),
-                                    ctypes.byref(actual_format), ctypes.byref(nitems),
-                                    ctypes.byref(after), ctypes.byref(data))
-    if status != 0 or not data.value:
+    prop = d.get_property(window, d.atom("_NET_WM_ICON"), longest=1 << 20)
+    if prop is None or prop[1] != 32:
         return []
-    try:
-        items = (ctypes.c_ulong * nitems.value).from_address(data.value)
-        sizes, i = [], 0
-        while i + 2 <= nitems.value:
-            width, height = items[i], items[i + 1]
-            sizes.append((width, height))
-            i += 2 + width * height
-    finally:
-        d.x.XFree(data)
+    items, sizes, i = prop[2], [], 0
+    while i + 2 <= len(items):
+        width, height = items[i], items[i + 1]
+        sizes.append((width, height))
+        i += 2 + width * height
     return sizes
 
 
 def window_size(d, window):
-    attrs = xclose.XWindowAttributes()
-    d.x.XGetWindowAttributes(d.dpy, window, ctypes.byref(attrs))
-    return attrs.width, attrs.height
+    size = d.window(window).get_geometry()
+    return size.width, size.height
 
 
 def picture(window, display, path):
@@ -98,10 +88,10 @@ def main():
     name = os.path.basename(args.command[-1])
 
     with tempfile.TemporaryDirectory(prefix="first-screen.") as work:
-        xvfb = None
+        server = None
         display = args.display
         if not display:
-            xvfb, display = xclose.start_xvfb()
+            server, display = xvfb.start()
         program = None
         try:
             runtime = os.path.join(work, "runtime")
@@ -166,9 +156,9 @@ def main():
             if program and program.poll() is None:
                 program.kill()
                 program.wait()
-            if xvfb:
-                xvfb.terminate()
-                xvfb.wait()
+            if server:
+                server.terminate()
+                server.wait()
     return 0
 
 

@@ -111,16 +111,9 @@ fi
 say "package $(basename "$deb")"
 
 # --- one X server for the reference and for both roots -----------------------
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -n "$(tr -dc '0-9' <"$work/display")" ] && break
-    sleep 0.1
-done
-display=:$(tr -dc '0-9' <"$work/display")
-[ "$display" != : ] || fail "could not start Xvfb"
-first_screen() { python3 "$top/tools/first-screen.py" --display "$display" "$@"; }
+read -r display xvfb_pid < <("$top/tools/xvfb.py" start) || true
+[ -n "$display" ] || fail "could not start Xvfb"
+first_screen() { "$top/tools/first-screen.py" --display "$display" "$@"; }
 
 # The same locale in the build tree and in the roots, which have no other.
 for name in "${programs[@]}"; do

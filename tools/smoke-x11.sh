@@ -72,6 +72,10 @@ for tool in Xvfb python3 ${wm:+$wm xdotool}; do
         exit 2
     fi
 done
+if ! /usr/bin/python3 -c 'import Xlib' 2>/dev/null; then
+    say "FAIL: 'python3-xlib' is not installed"
+    exit 2
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/smoke-x11.XXXXXX")
 xvfb_pid=
@@ -99,9 +103,12 @@ cleanup() {
         kill -TERM "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
-    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        kill -TERM "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
+    if [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null; then
+        # Not our child (xvfb.py started it): wait for it to be gone.
+        for _ in $(seq 50); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
     fi
     rm -rf "$work"
 }
@@ -124,25 +131,13 @@ fail() {
 ticks() { echo $(( $1 * 10 )); }
 
 # --- X server ------------------------------------------------------------
-# -displayfd lets the server pick a free display number itself and report it
-# once it is ready to accept connections.
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=
-for _ in $(seq "$(ticks 10)"); do
-    display=$(tr -dc '0-9' <"$work/display" 2>/dev/null)
-    [ -n "$display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
+read -r display xvfb_pid < <("$here/xvfb.py" start --log "$work/xvfb.log") || true
 if [ -z "$display" ]; then
     say "FAIL: could not start Xvfb"
     sed 's/^/  xvfb: /' "$work/xvfb.log" >&2
     exit 2
 fi
-export DISPLAY=":$display"
+export DISPLAY="$display"
 
 # --- window manager ------------------------------------------------------
 if [ -n "$wm" ]; then
@@ -157,11 +152,11 @@ if [ -n "$wm" ]; then
     ) >"$work/wm.log" 2>&1 </dev/null &
     wm_pid=$!
     for _ in $(seq "$(ticks 10)"); do
-        python3 "$helper" wm >/dev/null 2>&1 && break
+        "$helper" wm >/dev/null 2>&1 && break
         kill -0 "$wm_pid" 2>/dev/null || break
         sleep 0.1
     done
-    if ! python3 "$helper" wm >/dev/null 2>&1; then
+    if ! "$helper" wm >/dev/null 2>&1; then
         say "FAIL: could not start $wm"
         sed 's/^/  wm: /' "$work/wm.log" >&2
         exit 2
@@ -171,7 +166,7 @@ fi
 # Every map and move of a window at the top of the tree, from before the
 # program starts: a window that moves once shown has jumped before the
 # player's eyes.
-python3 "$helper" watch 120 >"$work/watch.log" 2>&1 &
+"$helper" watch 120 >"$work/watch.log" 2>&1 &
 watch_pid=$!
 until grep -q '^ready' "$work/watch.log" 2>/dev/null; do
     kill -0 "$watch_pid" 2>/dev/null || { say "FAIL: could not watch the screen"; exit 2; }
@@ -227,12 +222,12 @@ for _ in $(seq "$(ticks "$show_timeout")"); do
         reap
         fail "exited with $(describe "$status") before window '$title' was seen"
     fi
-    window=$(python3 "$helper" find "$title" 2>"$work/helper.log" | head -n 1)
+    window=$("$helper" find "$title" 2>"$work/helper.log" | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1
 done
 if [ -z "$window" ]; then
-    seen=$(python3 "$helper" titles 2>/dev/null | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
+    seen=$("$helper" titles 2>/dev/null | sed "s/.*/'&'/" | paste -sd, - | sed 's/,/, /g')
     if [ -n "$seen" ]; then
         fail "no window titled '$title' within ${show_timeout} s (shown instead: $seen)"
     fi
@@ -254,8 +249,8 @@ if [ -n "$without" ]; then
 fi
 
 # --- placement -----------------------------------------------------------
-top=$(python3 "$helper" top "$window")
-read -r fx fy fw fh sw sh < <(python3 "$helper" frame "$window") || fail "window '$title' vanished"
+top=$("$helper" top "$window")
+read -r fx fy fw fh sw sh < <("$helper" frame "$window") || fail "window '$title' vanished"
 place="${fw}x${fh} at $fx,$fy"
 mapped=$(awk -v w="$top" '$1 == "map" && $2 == w { print $3, $4; exit }' "$work/watch.log")
 [ -n "$mapped" ] || fail "window '$title' shown, but its mapping was not seen"
@@ -280,7 +275,7 @@ if [ -n "$wm" ]; then
     if ! problem=$(xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 2>&1); then
         fail "window '$title' shown, but Alt+F4 could not be pressed: $problem"
     fi
-elif ! problem=$(python3 "$helper" close "$window" 2>&1); then
+elif ! problem=$("$helper" close "$window" 2>&1); then
     fail "window '$title' shown, but could not be closed: ${problem#xclose: }"
 fi
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Start-up benchmark of the four programs against two Qt windows.
 
 Under a private X server (Xvfb), each program is started again and again, in
@@ -28,13 +28,12 @@ hand-written window.
                (with qt6-gtk-platformtheme installed, Qt then loads its GTK
                platform theme)
 
-Needs python3, Xvfb, libX11 and libXdamage; --desktop also dbus-run-session,
+Needs Debian's python3 with python3-xlib, and Xvfb; --desktop also dbus-run-session,
 dbus-send and at-spi-bus-launcher. Exit status 0 when every
 program ran; the targets are printed, never enforced.
 """
 
 import argparse
-import ctypes
 import os
 import select
 import statistics
@@ -49,96 +48,67 @@ TITLE = b"FABRO"
 # The floor times this is the goal for every program.
 GOAL = 1.05
 
-SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-CREATE_NOTIFY = 16
-MAP_NOTIFY = 19
-DAMAGE_REPORT_NON_EMPTY = 3
-
-# The smoke test's Xlib helper: titles and the close box's message.
+# The smoke test's X helper (titles and the close box's message) and the
+# scripts' one way to start Xvfb.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
                                 "tools"))
 import xclose  # noqa: E402
+import xvfb  # noqa: E402
+
+from Xlib import X  # noqa: E402
+from Xlib.ext import damage  # noqa: E402
 
 
-class XCreateWindowEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-        ("parent", xclose.Window), ("window", xclose.Window),
-        ("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
-        ("border_width", ctypes.c_int), ("override_redirect", ctypes.c_int),
-    ]
-
-
-class XDamageNotifyEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-        ("drawable", xclose.Window), ("damage", ctypes.c_ulong),
-    ]
-
-
-class X(xclose.Display):
+class Watcher(xclose.Display):
     """The smoke test's display, also told of every top-level window made,
     mapped and drawn in."""
 
     def __init__(self, display):
         super().__init__(display)
-        x, p = self.x, ctypes.c_void_p
-        x.XSelectInput.argtypes = [p, xclose.Window, ctypes.c_long]
-        x.XConnectionNumber.argtypes = [p]
-        x.XPending.argtypes = [p]
-        x.XNextEvent.argtypes = [p, ctypes.POINTER(xclose.XEvent)]
-        self.damage = ctypes.CDLL("libXdamage.so.1")
-        d = self.damage
-        d.XDamageQueryExtension.argtypes = [p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
-        d.XDamageCreate.argtypes = [p, xclose.Window, ctypes.c_int]
-        d.XDamageCreate.restype = ctypes.c_ulong
-        d.XDamageDestroy.argtypes = [p, ctypes.c_ulong]
-        event_base, error_base = ctypes.c_int(), ctypes.c_int()
-        if not d.XDamageQueryExtension(self.dpy, ctypes.byref(event_base), ctypes.byref(error_base)):
+        if not self.d.has_extension(damage.extname):
             raise SystemExit("run_startup: the X server has no DAMAGE extension")
-        self.damage_notify = event_base.value
-        x.XSelectInput(self.dpy, self.root, SUBSTRUCTURE_NOTIFY_MASK)
-        x.XSync(self.dpy, 0)
-        self.fd = x.XConnectionNumber(self.dpy)
+        # The server takes no DAMAGE request before the client has said
+        # which version it speaks.
+        self.d.damage_query_version()
+        # The event's code as this server numbers it (its class is a copy
+        # made per display, so isinstance() does not tell).
+        self.damage_notify = self.d.extension_event.DamageNotify
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.d.sync()
         self.watched = {}
 
     def forget(self):
         for handle in self.watched.values():
-            self.damage.XDamageDestroy(self.dpy, handle)
+            self.d.damage_destroy(handle)
         self.watched = {}
-        self.x.XSync(self.dpy, 0)
-        event = xclose.XEvent()
-        while self.x.XPending(self.dpy):
-            self.x.XNextEvent(self.dpy, ctypes.byref(event))
+        self.d.sync()
+        # A window gone before its drawing was watched, or with it, is no fault.
+        del self.errors[:]
+        while self.d.pending_events():
+            self.d.next_event()
 
     def wait_for_window(self, deadline):
         """(seconds at the mapping of a top-level window with our title,
         seconds at its first frame, the window), or None. Every top-level
         window is watched for drawing from its making on, before Qt can draw
         in it."""
-        event = xclose.XEvent()
         mapped = window = None
         while True:
-            while self.x.XPending(self.dpy):
-                self.x.XNextEvent(self.dpy, ctypes.byref(event))
-                if event.type == CREATE_NOTIFY:
-                    made = ctypes.cast(ctypes.byref(event), ctypes.POINTER(XCreateWindowEvent)).contents
-                    if not made.override_redirect:
-                        self.watched[made.window] = self.damage.XDamageCreate(self.dpy, made.window,
-                                                                              DAMAGE_REPORT_NON_EMPTY)
-                elif event.type == MAP_NOTIFY and window is None and not event.xmap.override_redirect:
-                    if self.title(event.xmap.window) == TITLE:
-                        mapped, window = time.perf_counter(), event.xmap.window
+            while self.d.pending_events():
+                event = self.d.next_event()
+                if event.type == X.CreateNotify:
+                    if not event.override:
+                        self.watched[event.window.id] = event.window.damage_create(damage.DamageReportNonEmpty)
+                elif event.type == X.MapNotify and window is None and not event.override:
+                    if self.title(event.window.id) == TITLE:
+                        mapped, window = time.perf_counter(), event.window.id
                 elif event.type == self.damage_notify and window is not None:
-                    drawn = ctypes.cast(ctypes.byref(event), ctypes.POINTER(XDamageNotifyEvent)).contents
-                    if drawn.drawable == window:
+                    if getattr(event.drawable, "id", event.drawable) == window:
                         return mapped, time.perf_counter(), window
             left = deadline - time.monotonic()
             if left <= 0:
                 return None
-            select.select([self.fd], [], [], left)
+            select.select([self.d], [], [], left)
 
     def close(self, window):
         problem = super().close(window)
@@ -246,11 +216,11 @@ def main():
     everyone = list(paths)
 
     with tempfile.TemporaryDirectory(prefix="fabro-startup.") as work:
-        xvfb = None
+        server = None
         if args.use_display:
             display = os.environ.get("DISPLAY", "")
         else:
-            xvfb, display = xclose.start_xvfb()
+            server, display = xvfb.start()
         launcher = start_accessibility_bus() if args.desktop else None
         try:
             env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
@@ -258,7 +228,7 @@ def main():
                 env["XDG_CURRENT_DESKTOP"] = "GNOME"
             env.setdefault("XDG_RUNTIME_DIR", work)
             env.pop("WAYLAND_DISPLAY", None)
-            x = X(display)
+            x = Watcher(display)
             mapped = {name: [] for name in paths}
             drawn = {name: [] for name in paths}
             memory = {name: [] for name in paths}
@@ -279,9 +249,9 @@ def main():
             if launcher:
                 launcher.terminate()
                 launcher.wait()
-            if xvfb:
-                xvfb.terminate()
-                xvfb.wait()
+            if server:
+                server.terminate()
+                server.wait()
 
     median = {name: (statistics.median(mapped[name]), statistics.median(drawn[name]),
                      statistics.median(memory[name])) for name in everyone}
