@@ -30,8 +30,9 @@ const QImage &ClientArea::pictureAt(qreal ratio)
         return m_picture;
     if (qFuzzyCompare(ratio, m_sharper.devicePixelRatio()))
         return m_sharper;
-    // At 125 % or 150 % the sharper picture is shrunk smoothly, once, to the
-    // screen's own pixels; drawn, it is then only copied.
+    // At 125 % or 150 % (or beyond 200 %) the sharper picture is scaled
+    // smoothly, once, to the screen's own pixels; drawn, it is then only
+    // copied.
     if (m_fitted.isNull() || !qFuzzyCompare(m_fitted.devicePixelRatio(), ratio)) {
         const QSizeF logical = m_sharper.deviceIndependentSize();
         const QSize pixels(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
