@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "program.h"
+#include "rawpicture.h"
 #include "systemlook.h"
 #include "windowframe.h"
 
@@ -248,7 +249,7 @@ void Form::build()
         Qt::SingleShotConnection);
 
     if (!m_spec.picture.isEmpty())
-        w->clientArea()->setPicture(picture(m_spec.picture));
+        w->clientArea()->setPicture(picture(m_spec.picture), picture(picturePathAt(m_spec.picture, 2)));
 
     if (!m_spec.menus.empty()) {
         QMenuBar *bar = w->menuBar();

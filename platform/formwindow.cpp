@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QtMath>
 
 namespace fabro {
 
@@ -15,19 +16,39 @@ ClientArea::ClientArea(QWidget *parent)
     setObjectName(QStringLiteral("clientArea"));
 }
 
-void ClientArea::setPicture(const QImage &picture)
+void ClientArea::setPicture(const QImage &picture, const QImage &sharper)
 {
     m_picture = picture;
+    m_sharper = sharper;
+    m_fitted = QImage();
     update();
+}
+
+const QImage &ClientArea::pictureAt(qreal ratio)
+{
+    if (m_sharper.isNull() || ratio <= 1)
+        return m_picture;
+    if (qFuzzyCompare(ratio, m_sharper.devicePixelRatio()))
+        return m_sharper;
+    // At 125 % or 150 % (or beyond 200 %) the sharper picture is scaled
+    // smoothly, once, to the screen's own pixels; drawn, it is then only
+    // copied.
+    if (m_fitted.isNull() || !qFuzzyCompare(m_fitted.devicePixelRatio(), ratio)) {
+        const QSizeF logical = m_sharper.deviceIndependentSize();
+        const QSize pixels(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
+        m_fitted = m_sharper.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_fitted.setDevicePixelRatio(ratio);
+    }
+    return m_fitted;
 }
 
 void ClientArea::paintEvent(QPaintEvent *)
 {
     if (!m_picture.isNull()) {
         QPainter p(this);
-        const qreal dpr = m_picture.devicePixelRatio();
-        p.drawImage(QRectF(0, 0, m_picture.width() / dpr, m_picture.height() / dpr), m_picture,
-                    QRectF(m_picture.rect()));
+        const QImage &picture = pictureAt(devicePixelRatioF());
+        const qreal dpr = picture.devicePixelRatio();
+        p.drawImage(QRectF(0, 0, picture.width() / dpr, picture.height() / dpr), picture, QRectF(picture.rect()));
     }
     emit painted();
 }

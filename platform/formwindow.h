@@ -7,12 +7,15 @@ namespace fabro {
 
 // The area under the menu bar where a window's controls stand. A picture, if
 // any, is drawn unscaled from its top-left corner; beyond it shows the
-// window's own background.
+// window's own background. On a screen of more than one device pixel to a
+// logical one, the same picture at twice the pixels, if there is one, covers
+// the same place in its stead.
 class ClientArea : public QWidget {
     Q_OBJECT
 public:
     explicit ClientArea(QWidget *parent = nullptr);
-    void setPicture(const QImage &picture);
+    // sharper: the picture at twice the pixels, with a device pixel ratio of 2.
+    void setPicture(const QImage &picture, const QImage &sharper = QImage());
     const QImage &picture() const { return m_picture; }
 
 signals:
@@ -24,7 +27,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The picture to draw at that many device pixels to a logical one.
+    const QImage &pictureAt(qreal ratio);
+
     QImage m_picture;
+    QImage m_sharper;
+    // The sharper picture brought to the pixels of a screen between the two
+    // densities, kept for as long as the window stays at that density.
+    QImage m_fitted;
 };
 
 // The top-level widget of a loaded window. A close through the frame's close

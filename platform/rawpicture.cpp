@@ -1,5 +1,6 @@
 #include "rawpicture.h"
 
+#include <QFileInfo>
 #include <QResource>
 
 #include <cstring>
@@ -57,11 +58,30 @@ QImage readPicture(const QString &path)
 {
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        const QImage raw = fromRawPicture(resource.data(), resource.size());
-        if (!raw.isNull())
+        QImage raw = fromRawPicture(resource.data(), resource.size());
+        if (!raw.isNull()) {
+            // Set while the picture is not shared yet: later it would be
+            // copied for it.
+            const QString name = QFileInfo(path).baseName();
+            const qsizetype n = name.size();
+            if (n > 3 && name.at(n - 3) == u'@' && name.at(n - 2) >= u'2' && name.at(n - 2) <= u'9'
+                && name.at(n - 1) == u'x')
+                raw.setDevicePixelRatio(name.at(n - 2).digitValue());
             return raw;
+        }
     }
     return QImage(path);
+}
+
+QString picturePathAt(const QString &path, int ratio)
+{
+    if (ratio == 1)
+        return path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    qsizetype dot = path.indexOf(u'.', slash + 1);
+    if (dot < 0)
+        dot = path.size();
+    return path.left(dot) + u'@' + QString::number(ratio) + u'x' + path.mid(dot);
 }
 
 } // namespace fabro

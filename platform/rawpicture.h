@@ -17,7 +17,13 @@ QByteArray toRawPicture(const QImage &image);
 QImage fromRawPicture(const uchar *data, qsizetype size);
 
 // The picture of that path: a raw picture among the resources is used where
-// it lies, anything else is decoded.
+// it lies, anything else is decoded. A name ending in "@2x" before its
+// extension holds the picture for screens of twice the density, as Qt's
+// image readers take it: it comes with a device pixel ratio of 2.
 QImage readPicture(const QString &path);
+
+// Where the picture of that path is kept for screens of that many times the
+// density: "photograph.pixels" at 2 is "photograph@2x.pixels".
+QString picturePathAt(const QString &path, int ratio);
 
 } // namespace fabro

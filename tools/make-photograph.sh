@@ -4,15 +4,43 @@
 # two pendant lamps.  Pure ImageMagick drawing, no randomness, so every run
 # gives the same picture.
 #
-# Usage: tools/make-photograph.sh [output.jpg]   (default resources/photograph.jpg)
+# Usage: tools/make-photograph.sh [--scale N] [output.jpg]
+#
+# The scene is laid out in the picture's 790 x 547 pixels; --scale N draws
+# the same scene at N times as many pixels in each direction for screens of
+# that density, every shape drawn at that size rather than the small picture
+# enlarged.  The default output is resources/photograph.jpg, or
+# resources/photograph@Nx.jpg with a scale.
 
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-out=${1:-"$(cd "$here/.." && pwd)/resources/photograph.jpg"}
+S=1
+if [[ ${1:-} == --scale ]]; then
+    S=${2:-}
+    shift 2 || true
+fi
+if ! [[ $S =~ ^[1-9]$ ]]; then
+    echo "usage: $0 [--scale N] [output.jpg]   (N from 1 to 9)" >&2
+    exit 2
+fi
+suffix=""
+((S == 1)) || suffix="@${S}x"
+out=${1:-"$(cd "$here/.." && pwd)/resources/photograph$suffix.jpg"}
 W=790
 H=547
 WALL=408          # where the wall meets the floor
+
+# Every drawing below is given in the scene's own pixels: an MVG affine
+# prefix scales it, and the sizes of the pictures, blurs and offsets are
+# multiplied by S.  At scale 1 the prefix is empty, so the commands are the
+# very ones that made the committed picture.
+A=""
+((S == 1)) || A="affine $S,0,0,$S,0,0
+"
+SW=$((W * S))
+SH=$((H * S))
+SWALL=$((WALL * S))
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/photograph.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
@@ -171,22 +199,23 @@ stack() {
 # ---------------------------------------------------------------------------
 # 1. Wall: warm plaster, faint striped wallpaper, light pooled under the lamps.
 
-convert -size ${W}x${WALL} gradient:'#b98f6c'-'#dcc3a1' "$tmp/wall0.png"
-convert -size ${W}x${WALL} xc:none -fill '#ffffff10' \
-    -draw "$(for ((x = 8; x < W; x += 34)); do echo "rectangle $x,0 $((x + 14)),$WALL"; done)" \
+convert -size ${SW}x${SWALL} gradient:'#b98f6c'-'#dcc3a1' "$tmp/wall0.png"
+convert -size ${SW}x${SWALL} xc:none -fill '#ffffff10' \
+    -draw "$A$(for ((x = 8; x < W; x += 34)); do echo "rectangle $x,0 $((x + 14)),$WALL"; done)" \
     "$tmp/stripes.png"
-convert -size ${W}x${WALL} xc:black -fill '#fff2d8' \
-    -draw "ellipse 250,80 170,150 0,360" -draw "ellipse 520,80 170,150 0,360" \
-    -blur 0x70 "$tmp/glow.png"
+convert -size ${SW}x${SWALL} xc:black -fill '#fff2d8' \
+    -draw "${A}ellipse 250,80 170,150 0,360" -draw "${A}ellipse 520,80 170,150 0,360" \
+    -blur 0x$((70 * S)) "$tmp/glow.png"
 convert "$tmp/wall0.png" "$tmp/stripes.png" -composite \
     "$tmp/glow.png" -compose Screen -composite \
-    -fill '#8a6a4e' -draw "rectangle 0,$((WALL - 14)) $W,$WALL" \
-    -fill '#a7825f' -draw "rectangle 0,$((WALL - 14)) $W,$((WALL - 11))" \
+    -fill '#8a6a4e' -draw "${A}rectangle 0,$((WALL - 14)) $W,$WALL" \
+    -fill '#a7825f' -draw "${A}rectangle 0,$((WALL - 14)) $W,$((WALL - 11))" \
     "$tmp/wall.png"
 
 # 2. Floor: oak boards running towards the wall.
 
 FH=$((H - WALL))
+SFH=$((FH * S))
 # Boards run towards the wall, their edges converging on a point above the
 # floor; each board has its own shade and a few butt joints at staggered depths.
 PLANK=44
@@ -205,23 +234,23 @@ floor_boards() {
         done
     done
 }
-convert -size ${W}x${FH} xc:'#86603f' -draw "$(floor_boards)" \
-    \( -size ${W}x${FH} gradient:'#ffffff'-'#c8b8a8' \) -compose Multiply -composite \
+convert -size ${SW}x${SFH} xc:'#86603f' -draw "$A$(floor_boards)" \
+    \( -size ${SW}x${SFH} gradient:'#ffffff'-'#c8b8a8' \) -compose Multiply -composite \
     "$tmp/floor0.png"
 # a soft sheen of lamp light on the boards
-convert -size ${W}x${FH} xc:black -fill '#5a4630' \
-    -draw "ellipse 360,40 260,40 0,360" -blur 0x30 "$tmp/sheen.png"
+convert -size ${SW}x${SFH} xc:black -fill '#5a4630' \
+    -draw "${A}ellipse 360,40 260,40 0,360" -blur 0x$((30 * S)) "$tmp/sheen.png"
 convert "$tmp/floor0.png" "$tmp/sheen.png" -compose Screen -composite "$tmp/floor.png"
 
-convert -size ${W}x${H} xc:none "$tmp/wall.png" -geometry +0+0 -composite \
-    "$tmp/floor.png" -geometry +0+$WALL -composite "$tmp/room.png"
+convert -size ${SW}x${SH} xc:none "$tmp/wall.png" -geometry +0+0 -composite \
+    "$tmp/floor.png" -geometry +0+$SWALL -composite "$tmp/room.png"
 
 # 3. A rug under the rail.
 
-convert -size ${W}x${H} xc:none \
-    -fill '#7b3f37' -draw "polygon 120,432 560,432 610,520 70,520" \
-    -fill none -stroke '#c49a5c' -strokewidth 3 -draw "polygon 134,438 546,438 590,512 90,512" \
-    -stroke '#5d2c27' -strokewidth 1.5 -draw "polygon 146,444 534,444 572,505 108,505" \
+convert -size ${SW}x${SH} xc:none \
+    -fill '#7b3f37' -draw "${A}polygon 120,432 560,432 610,520 70,520" \
+    -fill none -stroke '#c49a5c' -strokewidth 3 -draw "${A}polygon 134,438 546,438 590,512 90,512" \
+    -stroke '#5d2c27' -strokewidth 1.5 -draw "${A}polygon 146,444 534,444 572,505 108,505" \
     "$tmp/rug.png"
 
 # 4. Furniture and clothes, drawn on a transparent layer.
@@ -298,21 +327,21 @@ RAIL_Y=118
     echo "line 58,55 58,58"; echo "line 58,86 58,89"; echo "line 41,72 44,72"; echo "line 72,72 75,72"
 } >"$tmp/objects.mvg"
 
-convert -size ${W}x${H} xc:none -draw "$(cat "$tmp/objects.mvg")" "$tmp/objects0.png"
+convert -size ${SW}x${SH} xc:none -draw "$A$(cat "$tmp/objects.mvg")" "$tmp/objects0.png"
 
 # Soft folds and light from the upper left on everything in the layer.
-convert -size ${H}x${W} gradient:'#ffffff'-'#000000' -rotate 90 \
+convert -size ${SH}x${SW} gradient:'#ffffff'-'#000000' -rotate 90 \
     -function Sinusoid 23,0,0.07,0.5 "$tmp/foldsA.png"
-convert -size ${H}x${W} gradient:'#ffffff'-'#000000' -rotate 90 \
+convert -size ${SH}x${SW} gradient:'#ffffff'-'#000000' -rotate 90 \
     -function Sinusoid 61,40,0.04,0.5 "$tmp/foldsB.png"
-convert -size ${W}x${H} gradient:'#8c8c8c'-'#5a5a5a' "$tmp/light.png"
+convert -size ${SW}x${SH} gradient:'#8c8c8c'-'#5a5a5a' "$tmp/light.png"
 convert "$tmp/foldsA.png" "$tmp/foldsB.png" -compose Multiply -composite \
     "$tmp/light.png" -compose Multiply -composite -level 0%,60% "$tmp/shade.png"
 convert "$tmp/objects0.png" "$tmp/shade.png" -compose Overlay -composite \
     "$tmp/objects0.png" -compose DstIn -composite "$tmp/objects.png"
 
 # Their shadow on the wall and floor.
-convert "$tmp/objects.png" -alpha extract -blur 0x9 \
+convert "$tmp/objects.png" -alpha extract -blur 0x$((9 * S)) \
     -background black -alpha shape -channel A -evaluate multiply 0.38 +channel \
     "$tmp/shadow.png"
 
@@ -330,20 +359,22 @@ convert "$tmp/objects.png" -alpha extract -blur 0x9 \
         echo "ellipse $cx,58 14,4 0,360"
     done
 } >"$tmp/lamps.mvg"
-convert -size ${W}x${H} xc:none -draw "$(cat "$tmp/lamps.mvg")" "$tmp/lamps.png"
-convert -size ${W}x${H} xc:black -fill '#ffe5b0' \
-    -draw "ellipse 250,64 46,22 0,360" -draw "ellipse 520,64 46,22 0,360" \
-    -blur 0x22 "$tmp/halo.png"
+convert -size ${SW}x${SH} xc:none -draw "$A$(cat "$tmp/lamps.mvg")" "$tmp/lamps.png"
+convert -size ${SW}x${SH} xc:black -fill '#ffe5b0' \
+    -draw "${A}ellipse 250,64 46,22 0,360" -draw "${A}ellipse 520,64 46,22 0,360" \
+    -blur 0x$((22 * S)) "$tmp/halo.png"
 
 # 6. Put it together, then soften it like a photograph: slight blur, warm
 #    vignette, contrast eased so small controls stay readable on top of it.
+#    The blur only takes the edges off the drawn pixels, so it stays the
+#    same in pixels at every scale: the denser picture is the sharper one.
 
-convert -size ${W}x${H} radial-gradient:'#ffffff'-'#9c8b78' \
-    -resize ${W}x${H}! "$tmp/vignette.png"
+convert -size ${SW}x${SH} radial-gradient:'#ffffff'-'#9c8b78' \
+    -resize ${SW}x${SH}! "$tmp/vignette.png"
 
 convert "$tmp/room.png" \
     "$tmp/rug.png" -compose Over -composite \
-    \( "$tmp/shadow.png" -roll +12+8 \) -compose Over -composite \
+    \( "$tmp/shadow.png" -roll +$((12 * S))+$((8 * S)) \) -compose Over -composite \
     "$tmp/objects.png" -compose Over -composite \
     "$tmp/lamps.png" -compose Over -composite \
     "$tmp/halo.png" -compose Screen -composite \

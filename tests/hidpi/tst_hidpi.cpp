@@ -2,12 +2,22 @@
 // stays as it is in logical pixels (15 twips to a pixel), every control
 // covers twice as many device pixels in each direction, and what is drawn
 // stays sharp: text is drawn at the screen's own resolution, and the
-// photograph is only pixel-doubled, not smoothed.
+// photograph from its picture at twice the pixels. Moved to a screen at
+// 100 %, 125 % or 150 %, the window draws the photograph for that density.
 #include "player.h"
 #include "projectfabro2.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 #include <memory>
 
@@ -37,6 +47,30 @@ QRect colourBox(const QImage &image, const QRect &area, QColor colour)
     return box;
 }
 
+// The largest difference of one colour channel between the two pictures,
+// compared over an area of the first placed at offset in the second, and
+// where it is.
+struct Difference {
+    int worst = 0;
+    QPoint at;
+};
+Difference difference(const QImage &want, const QRect &area, const QImage &got, QPoint offset)
+{
+    Difference d;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb a = want.pixel(x, y), b = got.pixel(x + offset.x(), y + offset.y());
+            const int off = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+            if (off > d.worst) {
+                d.worst = off;
+                d.at = QPoint(x, y);
+            }
+        }
+    }
+    return d;
+}
+
 } // namespace
 
 class HiDpiTest : public QObject {
@@ -56,12 +90,26 @@ private:
     QImage deviceImage(FormWindow *w)
     {
         const QPixmap shot = w->grab();
-        if (shot.devicePixelRatio() != Ratio)
+        if (shot.devicePixelRatio() != w->devicePixelRatio())
             qWarning("grabbed at device pixel ratio %g", shot.devicePixelRatio());
         return shot.toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     QRect inWindow(QWidget *control) { return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size()); }
+
+    // Where the client area starts in the window's device pixels.
+    QPoint clientOffset(FormWindow *w)
+    {
+        const QPointF client = QPointF(w->clientArea()->mapTo(w, QPoint(0, 0))) * w->devicePixelRatio();
+        return QPoint(qRound(client.x()), qRound(client.y()));
+    }
+
+    // The device pixels wholly inside a rectangle of logical pixels.
+    static QRect deviceArea(const QRect &logical, qreal scale)
+    {
+        return QRect(QPoint(qCeil(logical.left() * scale), qCeil(logical.top() * scale)),
+                     QPoint(qFloor((logical.right() + 1) * scale) - 1, qFloor((logical.bottom() + 1) * scale) - 1));
+    }
 
 private slots:
     void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), qreal(Ratio)); }
@@ -139,38 +187,73 @@ private slots:
         QVERIFY2(finerThanAPixel > 20, qPrintable(QString("%1 blocks with finer detail").arg(finerThanAPixel)));
     }
 
-    // The photograph has one resolution; each of its pixels becomes a block of
-    // 2×2 device pixels of its own colour, with no blur between them.
-    void photographIsPixelDoubled()
+    // The photograph as the player sees it on each screen, compared with the
+    // stored pictures decoded here: at 100 % the picture as it is, pixel for
+    // pixel; at 200 % the one at twice the pixels, so that its thin lines are
+    // as sharp as drawn, not the small picture's pixels doubled; at 125 % and
+    // 150 % the one at twice the pixels shrunk smoothly to the screen's own
+    // pixels. The window opens on the screen at 200 % and is moved to the
+    // others, as a player with two monitors does.
+    void photographAtTheScreensDensity_data()
     {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("100 %") << 1.0 << 0;
+        QTest::newRow("125 %") << 1.25 << 2;
+        QTest::newRow("150 %") << 1.5 << 2;
+        QTest::newRow("200 %") << 2.0 << 2;
+    }
+    void photographAtTheScreensDensity()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(int, tolerance);
+        const QImage small = QImage(":/stored/photograph.jpg").convertToFormat(QImage::Format_RGB32);
+        const QImage large = QImage(":/stored/photograph@2x.jpg").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(small.size(), QSize(790, 547));
+        QCOMPARE(large.size(), QSize(1580, 1094));
+        const QImage want = scale == 1   ? small
+                            : scale == 2 ? large
+                                         : large.scaled(qCeil(790 * scale), qCeil(547 * scale),
+                                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
         FormWindow *w = startMainWindow();
         QVERIFY(w);
-        const QImage photo = w->clientArea()->picture().convertToFormat(QImage::Format_RGB32);
-        QVERIFY(!photo.isNull());
-        const QImage image = deviceImage(w);
-        const QPoint client = w->clientArea()->mapTo(w, QPoint(0, 0));
-        // Between the firm's name at the top and the buttons below, only the
-        // photograph shows at start.
-        const QRect area(0, 60, 512, 260);
-        int worst = 0;
-        QPoint worstAt;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QColor want = photo.pixelColor(x, y);
-                for (int dy = 0; dy < Ratio; ++dy) {
-                    for (int dx = 0; dx < Ratio; ++dx) {
-                        const QColor got = image.pixelColor((client.x() + x) * Ratio + dx, (client.y() + y) * Ratio + dy);
-                        const int d = std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
-                                                std::abs(got.blue() - want.blue())});
-                        if (d > worst) {
-                            worst = d;
-                            worstAt = QPoint(x, y);
-                        }
-                    }
-                }
-            }
+        QScreen *screen = nullptr;
+        for (QScreen *s : QGuiApplication::screens()) {
+            if (s->devicePixelRatio() == scale)
+                screen = s;
         }
-        QVERIFY2(worst <= 2, qPrintable(QString("picture pixel %1,%2 off by %3").arg(worstAt.x()).arg(worstAt.y()).arg(worst)));
+        QVERIFY(screen);
+        if (w->screen() != screen) {
+            w->move(screen->availableGeometry().topLeft() + QPoint(40, 40));
+            QTRY_COMPARE(w->screen(), screen);
+        }
+        QCOMPARE(w->devicePixelRatio(), scale);
+
+        // Between the firm's name at the top and the buttons below, only the
+        // photograph shows at start; enlarged, the window shows the rest of
+        // it, up to its right and bottom edges, and its own colour beyond.
+        const QColor window = w->palette().color(QPalette::Window);
+        auto compare = [&](const QImage &image, const QRect &logical) {
+            const Difference d = difference(want, deviceArea(logical, scale), image, clientOffset(w));
+            return d.worst <= tolerance
+                       ? QString()
+                       : QString("picture pixel %1,%2 off by %3").arg(d.at.x()).arg(d.at.y()).arg(d.worst);
+        };
+        const QString atStart = compare(deviceImage(w), QRect(0, 60, 512, 260));
+        QVERIFY2(atStart.isEmpty(), qPrintable(atStart));
+        w->resize(900, 700 + w->menuBar()->height());
+        QTRY_COMPARE(w->clientArea()->size(), QSize(900, 700));
+        const QImage enlarged = deviceImage(w);
+        for (const QRect &logical : {QRect(520, 0, 270, 547), QRect(0, 420, 790, 127)}) {
+            const QString enlargedWrong = compare(enlarged, logical);
+            QVERIFY2(enlargedWrong.isEmpty(), qPrintable(enlargedWrong));
+        }
+        const QPoint client = clientOffset(w);
+        for (const QPoint beyond : {QPoint(791, 100), QPoint(891, 695), QPoint(100, 548), QPoint(700, 600)}) {
+            const QPoint at = client + QPoint(qCeil(beyond.x() * scale), qCeil(beyond.y() * scale));
+            QCOMPARE(enlarged.pixelColor(at).name(), window.name());
+        }
     }
 
 private:
@@ -179,9 +262,36 @@ private:
 
 int main(int argc, char **argv)
 {
-    // Set before the application starts, as a desktop at 200 % does.
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(Ratio));
+    // Four screens side by side, the first at 200 %, where windows open, then
+    // at 100 %, 125 % and 150 %: each as the system reports a monitor's
+    // scaling, by its logical DPI, 96 being 100 %. The platform reads them
+    // from a file given without a drive letter, whose colon would end the
+    // option, so it is named from the folder it is in.
+    QTemporaryDir folder;
+    const QString home = QDir::currentPath();
+    if (!folder.isValid() || !QDir::setCurrent(folder.path()))
+        return 1;
+    QFile screens(QStringLiteral("screens.json"));
+    if (!screens.open(QIODevice::WriteOnly))
+        return 1;
+    QJsonArray list;
+    int x = 0, number = 0;
+    for (const int percent : {200, 100, 125, 150}) {
+        const int width = 1920 * percent / 100, height = 1080 * percent / 100;
+        list.append(QJsonObject{{"name", QString("screen %1 at %2 %").arg(++number).arg(percent)},
+                                {"x", x},
+                                {"y", 0},
+                                {"width", width},
+                                {"height", height},
+                                {"logicalDpi", 96 * percent / 100},
+                                {"logicalBaseDpi", 96}});
+        x += width;
+    }
+    screens.write(QJsonDocument(QJsonObject{{"screens", list}}).toJson());
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     QApplication app(argc, argv);
+    QDir::setCurrent(home);
     HiDpiTest test;
     return QTest::qExec(&test, argc, argv);
 }
