@@ -5,8 +5,9 @@
 #   ./fabro.sh run    install what is missing, build, start PROJECTFABRO2
 #   ./fabro.sh test   install what is missing, build, run every test
 #
-# Each command has a build folder of its own (build-run/ and build/), so that
-# neither undoes the other's build.
+# Both build in build/ with one build type, run only the game itself: run
+# right after test finds the game built, and test after run builds only what
+# the tests add. Neither undoes the other's build.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -35,26 +36,22 @@ setup() {
     apt-get install -y -q --no-install-recommends $missing
 }
 
-build() { # build-dir build-type [cmake args...] [-- targets...]
+build() { # build-dir build-type [targets...]
     local dir=$1 type=$2
     shift 2
-    local args=() targets=()
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do
-        args+=("$1")
-        shift
-    done
-    [ $# -gt 0 ] && shift
-    targets=("$@")
-    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${args[@]}" >/dev/null
-    cmake --build "$dir" -j "$(nproc)" ${targets[@]+--target "${targets[@]}"}
+    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+    if [ $# -gt 0 ]; then
+        cmake --build "$dir" -j "$(nproc)" --target "$@"
+    else
+        cmake --build "$dir" -j "$(nproc)"
+    fi
 }
 
 case "${1:-}" in
 run)
     setup
-    # Only the game itself: no tests to build before playing.
-    build "$top/build-run" Release -DBUILD_TESTING=OFF -- PROJECTFABRO2
-    exec "$top/build-run/apps/PROJECTFABRO2/PROJECTFABRO2"
+    build "$top/build" RelWithDebInfo PROJECTFABRO2
+    exec "$top/build/apps/PROJECTFABRO2/PROJECTFABRO2"
     ;;
 test)
     setup
