@@ -6,6 +6,10 @@
 #   ./fabro.sh test   install what is missing, build, run every test
 #   ./fabro.sh windows  install what is missing, build for Windows, run the
 #                       tests under Wine, make the installer and the .zip
+#
+# run and test build in build/ with one build type, run only the game itself:
+# run right after test finds the game built, and test after run builds only
+# what the tests add. Neither undoes the other's build.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -41,22 +45,26 @@ setup() {
     apt-get install -y -q --no-install-recommends $missing
 }
 
-build() { # build-dir build-type [cmake args...]
-    local dir=$1 type=$2
+build() { # build-dir build-type [cmake options...] [-- targets...]
+    local dir=$1 type=$2 options=() targets=()
     shift 2
-    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    targets=("$@")
+    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${options[@]}" >/dev/null
+    cmake --build "$dir" -j "$(nproc)" ${targets[@]+--target "${targets[@]}"}
 }
 
 case "${1:-}" in
 run)
     setup
-    build "$top/build" Release
+    build "$top/build" RelWithDebInfo -- PROJECTFABRO2
     exec "$top/build/apps/PROJECTFABRO2/PROJECTFABRO2"
     ;;
 test)
     setup
-    build "$top/build" RelWithDebInfo -DFABRO_WERROR=ON
+    # CI builds with warnings as errors (FABRO_WERROR=ON in .ci/run).
+    build "$top/build" RelWithDebInfo -DFABRO_WERROR="${FABRO_WERROR:-OFF}"
     (cd "$top/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
     # Further checks on the built tree, in the order of their names.
     export FABRO_TOP="$top" FABRO_BUILD="$top/build"
@@ -73,7 +81,7 @@ windows)
     cmake -S "$top" -B "$top/build-windows/host-tools" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$top/build-windows/host-tools" --target rawpicture
     qt=$("$top/tools/build/qt-windows.sh")
-    build "$top/build-windows" Release \
+    build "$top/build-windows" Release -DFABRO_WERROR="${FABRO_WERROR:-OFF}" \
         -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/cmake \

@@ -21,6 +21,7 @@ FormSpec Form2::declaration()
     f.clientHeight = 6195;
     f.placement = Placement::Desktop;
     f.background = Colour::system(Colour::Kind::InactiveBorder);
+    f.escapeCloses = true;
     f.controls = {
         {.name = game::FileOperation, .kind = K::Label, .text = "Label1", .place = {360, 120, 4455, 615},
          .font = {13.5, true}, .align = Align::Centre, .tabIndex = 0, .key = Qt::CTRL | Qt::Key_Return},

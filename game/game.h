@@ -23,6 +23,7 @@ inline ProgramWords words()
     return {
         .messageTitle = QStringLiteral("FABRO"),
         .noDisplay = QStringLiteral("nie można otworzyć okna gry, brak ekranu"),
+        .language = QStringLiteral("pl"),
     };
 }
 

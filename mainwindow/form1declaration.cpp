@@ -26,7 +26,7 @@ FormSpec Form1::declaration()
     f.controls = {
         // Shown at start
         {.name = "LBLNAZWAFIRMY", .kind = K::Label, .place = {120, 0, 3615, 675}, .font = Title, .align = A::Centre,
-         .key = Qt::Key_F2},
+         .key = Qt::Key_F2, .keyFocus = "TXTNAZWAFIRMY"},
         {.name = "LBLDATA", .kind = K::Label, .text = "1-02-2006", .place = {4560, 120, 2535, 375},
          .font = {13.5, true}, .background = LightPink, .align = A::Centre},
         {.name = "Label1", .kind = K::Label, .text = "KASA:", .place = {120, 5760, 2295, 375}, .font = Title,

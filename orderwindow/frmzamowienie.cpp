@@ -22,6 +22,7 @@ FormSpec frmzamowienie::declaration()
     f.clientWidth = 9930;
     f.clientHeight = 7545;
     f.placement = Placement::Desktop;
+    f.escapeButton = QStringLiteral("CMDWROC");
     f.controls = {
         {.name = game::OrderProductLine, .kind = K::Label, .text = "co zamawiam", .place = {480, 120, 4215, 615},
          .font = {24, true}, .background = face, .align = A::Centre, .tabIndex = 0},

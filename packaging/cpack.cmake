@@ -27,6 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries and the rest of what the programs link come from
 # dpkg-shlibdeps; the fonts are what the windows' sans-serif falls back to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (message-box buttons, right-click menus) in Polish, whatever
+# the machine's language; dpkg-shlibdeps adds the libraries to it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 
 include(CPack)

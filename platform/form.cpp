@@ -193,7 +193,7 @@ void Form::orderFocus()
 
 // The key works while the control is shown: a shortcut of a hidden widget
 // is not active.
-void Form::addKey(QWidget *control, const QKeySequence &key)
+void Form::addKey(QWidget *control, const QKeySequence &key, const QString &focusAfter)
 {
     auto *shortcut = new QShortcut(control);
     shortcut->setContext(Qt::WindowShortcut);
@@ -202,12 +202,36 @@ void Form::addKey(QWidget *control, const QKeySequence &key)
     if (key.count() == 1 && key[0].key() == Qt::Key_Return)
         keys.append(QKeySequence(QKeyCombination(key[0].keyboardModifiers() | Qt::KeypadModifier, Qt::Key_Enter)));
     shortcut->setKeys(keys);
-    if (auto *l = qobject_cast<Label *>(control))
+    if (auto *l = qobject_cast<Label *>(control)) {
         connect(shortcut, &QShortcut::activated, l, &Label::Click);
-    else if (auto *b = qobject_cast<CommandButton *>(control))
+        // A key pressed to start typing leaves the caret where the typing
+        // goes, which the click itself does not move.
+        if (!focusAfter.isEmpty())
+            connect(shortcut, &QShortcut::activated, this, [this, focusAfter] { giveFocus(focusAfter); });
+    } else if (auto *b = qobject_cast<CommandButton *>(control)) {
         connect(shortcut, &QShortcut::activated, b, [b] { b->animateClick(); });
-    else
+    } else {
         missing(control->objectName(), "Label or CommandButton");
+    }
+}
+
+void Form::escape()
+{
+    if (!m_spec.escapeButton.isEmpty()) {
+        auto *b = qobject_cast<CommandButton *>(m_controls.value(m_spec.escapeButton));
+        if (b && b->isVisible() && b->isEnabled())
+            b->animateClick();
+        return;
+    }
+    if (m_spec.escapeCloses)
+        m_window->close();
+}
+
+void Form::giveFocus(const QString &controlName)
+{
+    auto *w = qobject_cast<QWidget *>(m_controls.value(controlName));
+    if (w && w->isVisible() && w->isEnabled())
+        w->setFocus(Qt::ShortcutFocusReason);
 }
 
 void Form::missing(const QString &controlName, const char *kind) const
@@ -272,6 +296,9 @@ void Form::build()
         auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), w);
         connect(f10, &QShortcut::activated, w, &FormWindow::openMenu);
     }
+    // Escape that nothing in the window took: an open drop-down, menu or
+    // message box has taken its own already.
+    connect(w, &FormWindow::escapePressed, this, &Form::escape);
 
     for (const ControlSpec &c : m_spec.controls) {
         if (c.visible || c.kind == ControlKind::Timer)
@@ -364,7 +391,7 @@ QWidget *Form::createControl(const ControlSpec &c, QWidget *parent)
     applyAlignment(widget, c.align);
     widget->setAccessibleName(c.accessibleName.isEmpty() ? accessible : c.accessibleName);
     if (!c.key.isEmpty())
-        addKey(widget, c.key);
+        addKey(widget, c.key, c.keyFocus);
     widget->setHidden(!c.visible);
     m_controls.insert(c.name, widget);
     return widget;

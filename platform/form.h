@@ -129,7 +129,11 @@ private:
     QWidget *createControl(const ControlSpec &c, QWidget *parent);
     [[noreturn]] void missing(const QString &controlName, const char *kind) const;
     void connectClick(QObject *control, std::function<void(int)> handler);
-    void addKey(QWidget *control, const QKeySequence &key);
+    void addKey(QWidget *control, const QKeySequence &key, const QString &focusAfter);
+    // The focus to the control if it is made, shown and enabled.
+    void giveFocus(const QString &controlName);
+    // Escape in the window that no control took (FormSpec).
+    void escape();
 
     Program &m_program;
     const FormSpec m_spec;

@@ -58,6 +58,7 @@ struct ControlSpec {
     int tabIndex = -1;         // focus order; -1 for controls that take no focus
     QKeySequence key;          // a key that does, anywhere in the window, what a
                                // click on the control does while it is shown
+    QString keyFocus;          // a control that the key then gives the focus to
     bool visible = true;       // shown when the window is loaded
     int index = -1;            // index in its control array, -1 when not in one
     int minimum = 0;           // progress bar
@@ -88,6 +89,11 @@ struct FormSpec {
     Colour background;
     std::vector<MenuSpec> menus;
     std::vector<ControlSpec> controls;
+    // Escape, where no control of the window takes it, presses this button
+    // (the window's own way out)...
+    QString escapeButton;
+    // ...or, with no such button, leaves the window as its close box does.
+    bool escapeCloses = false;
 
     // Whether the window declares a control, a menu or a menu entry of that
     // name.

@@ -85,6 +85,16 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit escapePressed();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void FormWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();

@@ -50,9 +50,13 @@ public:
 
 signals:
     void closedFromFrame();
+    // Escape came to the window: no control in it, and no drop-down, menu or
+    // message box open over it, took the key.
+    void escapePressed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

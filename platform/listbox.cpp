@@ -85,8 +85,28 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
         emit Click();
 }
 
+namespace {
+
+// Space and Enter (the keypad's too) with no other modifier.
+bool isPickKey(const QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
+    // Space and Enter pick the item with the focus frame, also when it is the
+    // one selected: a keyboard player can pick it again as a click does.
+    if (isPickKey(event) && currentIndex().isValid()) {
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+        event->accept();
+        emit Click();
+        return;
+    }
     const int before = listIndex();
     QListWidget::keyPressEvent(event);
     const int now = listIndex();

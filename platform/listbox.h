@@ -6,8 +6,9 @@ namespace fabro {
 
 // A list box with at most one selected item. Click comes once for every pick
 // the player makes, with the mouse or with the keyboard, also when the item
-// picked is the one already selected. The second press of a double click is
-// a pick when it lands on another item than the first, and then only.
+// picked is the one already selected (a click on it, or Space or Enter on
+// the item with the focus frame). The second press of a double click is a
+// pick when it lands on another item than the first, and then only.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <thread>
@@ -24,6 +26,15 @@ Program::Program(ProgramWords words, QObject *parent)
     : QObject(parent)
     , m_words(std::move(words))
 {
+    if (m_words.language.isEmpty())
+        return;
+    // Qt's own translation as the system installs it; without it Qt's
+    // English texts stay, and nothing else differs.
+    auto *qt = new QTranslator(this);
+    if (qt->load(QStringLiteral("qtbase_") + m_words.language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
 }
 
 Program::~Program()

@@ -20,9 +20,15 @@ struct ProgramWords {
     // Printed after the program's name, and before the reason, when there
     // is no display to open a window on.
     QString noDisplay;
+    // The language of the texts that Qt shows on its own (the buttons of a
+    // message box, a text box's right-click menu), "pl" for instance, the
+    // same whatever the system's locale. Qt's English when empty or when
+    // Qt's translation into it is not installed.
+    QString language;
 };
 
-// The windows of one program. The first window added is the start-up window.
+// The windows of one program, and Qt's own texts in the program's language
+// while it lasts. The first window added is the start-up window.
 // Closing it from its frame ends the program, whatever else is loaded;
 // closing another window from its frame brings the start-up window back when
 // nothing else is on screen, so the program never runs with no window shown.

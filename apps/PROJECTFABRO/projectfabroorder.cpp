@@ -16,6 +16,9 @@ FormSpec ProjectfabroOrder::declaration()
     f.control("txttowzam").place = {360, 3600, 5295, 495};
     f.control("txtilejest").place = {3720, 3120, 1935, 285};
     f.control("txtzamowic").place = {8160, 3840, 1455, 285};
+    // Without "WRÓĆ", Escape leaves the way the close box does.
+    f.escapeButton.clear();
+    f.escapeCloses = true;
     return f;
 }
 

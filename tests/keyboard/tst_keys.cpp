@@ -63,8 +63,9 @@ bool press(Program &program, const QString &keys)
 }
 
 // One step of the mouse or the keyboard, "verb:target=value":
-//   mouse:    click:CONTROL, dblclick:CONTROL, pick:LIST=ITEM,
-//             choose:COMBO=ENTRY, menu:ENTRY, type:BOX=TEXT (a click, then typing)
+//   mouse:    click:CONTROL, dblclick:CONTROL, rightclick:CONTROL (its menu),
+//             pick:LIST=ITEM, choose:COMBO=ENTRY, menu:ENTRY, type:BOX=TEXT
+//             (a click, then typing), close:WINDOW (the desktop's close box)
 //   keyboard: key:=KEYS (where the keyboard sends them), tab:CONTROL (Tab
 //             until the focus is there), arrows:LIST=ITEM, jump:LIST=ITEM,
 //             combo:COMBO=ENTRY (F4, arrows, Enter), keys:BOX=TEXT (Tab to
@@ -83,6 +84,14 @@ bool play(Program &program, const QString &text)
         return press(program, value);
     if (verb == "menu")
         return clickMenu(program.startupForm().window(), target);
+    if (verb == "close") {
+        // The desktop's close box: a close request to the window.
+        Form *form = program.form(target);
+        if (!form || !form->isShown())
+            return false;
+        form->window()->close();
+        return true;
+    }
     QWidget *w = control(program, target);
     if (!w)
         return false;
@@ -90,6 +99,13 @@ bool play(Program &program, const QString &text)
         return click(w);
     if (verb == "dblclick")
         return doubleClick(w);
+    if (verb == "rightclick") {
+        if (!usable(w, "rightclick"))
+            return false;
+        QTest::mouseClick(w->window()->windowHandle(), Qt::RightButton, {},
+                          w->mapTo(w->window(), w->rect().center()));
+        return QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000);
+    }
     if (verb == "pick")
         return pick(qobject_cast<QListWidget *>(w), value);
     if (verb == "choose")
@@ -224,6 +240,55 @@ private slots:
                            "arrows:LISTMENUZAM=2. KOSZULE", "arrows:listwmagazynie=3. JEANS", "tab:CMDWROC",
                            "key:=Space"}
             << QStringList{"window Form1 FABRO", "Form1/LISTMENUZAM shown items=1. SPODNIE|2. KOSZULE selected=1"};
+        // The selected order picked again, after "WRÓĆ" left the focus on it.
+        for (const QString key : {"Space", "Return"}) {
+            QTest::newRow(qPrintable("PROJECTFABRO2: " + key + " on the selected order opens it again"))
+                << "PROJECTFABRO2"
+                << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=6. ZAMÓWIENIA", "pick:LISTMENUZAM=1. SPODNIE",
+                               "pick:listwmagazynie=2. KOSZULE", "click:CMDWROC", "pick:LISTMENUZAM=1. SPODNIE"}
+                << QStringList{"tab:CMDFIRMA", "key:=Space", "jump:LISTMENUFIRMA=6. ZAMÓWIENIA",
+                               "arrows:LISTMENUZAM=1. SPODNIE", "arrows:listwmagazynie=2. KOSZULE", "tab:CMDWROC",
+                               "key:=Space", "key:=" + key}
+                << QStringList{"window frmzamowienie Zamówienie", "frmzamowienie/lblnazwzam shown caption=SPODNIE"};
+        }
+        QTest::newRow("PROJECTFABRO2: Enter on the selected warehouse item")
+            << "PROJECTFABRO2"
+            << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=6. ZAMÓWIENIA", "pick:LISTMENUZAM=1. SPODNIE",
+                           "pick:listwmagazynie=3. JEANS", "type:txttowzam=x", "pick:listwmagazynie=3. JEANS"}
+            << QStringList{"tab:CMDFIRMA", "key:=Space", "jump:LISTMENUFIRMA=6. ZAMÓWIENIA",
+                           "arrows:LISTMENUZAM=1. SPODNIE", "arrows:listwmagazynie=3. JEANS", "keys:txttowzam=x",
+                           "tab:listwmagazynie", "key:=Return"}
+            << QStringList{"frmzamowienie/txttowzam shown text=3. JEANS"};
+        // Escape leaves the file window as its close box does (the window is
+        // unloaded: opened again, it has its first name back), and the order
+        // window as "WRÓĆ" does where it has one (only hidden: opened again,
+        // it shows what it showed), else as its close box.
+        QTest::newRow("PROJECTFABRO2: Escape in the file window, as its close box")
+            << "PROJECTFABRO2" << QStringList{"menu:mnladuj", "type:Text1=gra1", "close:Form2", "menu:mnzapisz"}
+            << QStringList{"key:=F10", "key:=Down", "key:=Down", "key:=Return", "keys:Text1=gra1", "key:=Escape",
+                           "key:=F10", "key:=Up", "key:=Return"}
+            << QStringList{"window Form2 FABRO ZAPIS GRY", "Form2/Text1 shown text=fabromojagra"};
+        QTest::newRow("PROJECTFABRO: Escape in the file window, as its close box")
+            << "PROJECTFABRO" << QStringList{"menu:mnzapisz", "type:Text1=gra1", "close:Form2"}
+            << QStringList{"key:=F10", "key:=Up", "key:=Return", "keys:Text1=gra1", "key:=Escape"}
+            << QStringList{"window Form1 FABRO", "Form1/LBLKASA2 shown caption=0"};
+        QTest::newRow("PROJECTFABRO2: Escape in the order window, as WRÓĆ")
+            << "PROJECTFABRO2"
+            << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=6. ZAMÓWIENIA", "pick:LISTMENUZAM=1. SPODNIE",
+                           "pick:listwmagazynie=3. JEANS", "click:CMDWROC", "pick:LISTMENUZAM=2. KOSZULE"}
+            << QStringList{"tab:CMDFIRMA", "key:=Space", "jump:LISTMENUFIRMA=6. ZAMÓWIENIA",
+                           "arrows:LISTMENUZAM=1. SPODNIE", "arrows:listwmagazynie=3. JEANS", "key:=Escape",
+                           "arrows:LISTMENUZAM=2. KOSZULE"}
+            << QStringList{"window frmzamowienie Zamówienie", "frmzamowienie/lblnazwzam shown caption=KOSZULE",
+                           "frmzamowienie/txttowzam shown text=3. JEANS"};
+        QTest::newRow("PROJECTFABRO: Escape in the order window, as its close box")
+            << "PROJECTFABRO"
+            << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=6. ZAMÓWIENIA", "pick:listwmagazynie=3. JEANS",
+                           "close:frmzamowienie", "click:CMDFIRMA", "pick:LISTMENUFIRMA=6. ZAMÓWIENIA"}
+            << QStringList{"tab:CMDFIRMA", "key:=Space", "jump:LISTMENUFIRMA=6. ZAMÓWIENIA",
+                           "arrows:listwmagazynie=3. JEANS", "key:=Escape", "tab:CMDFIRMA", "key:=Space",
+                           "arrows:LISTMENUFIRMA=6. ZAMÓWIENIA"}
+            << QStringList{"window frmzamowienie Zamówienie", "frmzamowienie/txttowzam shown text=towar"};
     }
 
     void theKeyboardTable()
@@ -238,6 +303,91 @@ private slots:
             QVERIFY2(byMouse.contains(e), qPrintable("with the mouse, not on screen: " + e + "\n" + byMouse.join('\n')));
         const QStringList byKeyboard = playAll(program, keyboard);
         QCOMPARE(byKeyboard, byMouse);
+    }
+
+    // F2 does what a click on the firm's name does and puts the caret in the
+    // name box, so that the player types the name at once; the click moves
+    // no focus. What is typed next, and Ctrl+Enter, go where the focus is.
+    void f2PutsTheCaretInTheName_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("expected");
+        for (const QString p : {"PROJECTFABRO2", "fabro2", "PROJECTFABRO"}) {
+            QTest::newRow(qPrintable(p + QString(": F2"))) << p << "key:=F2" << "TXTNAZWAFIRMY"
+                                                            << QStringList{"Form1/TXTNAZWAFIRMY hidden text=Żółw",
+                                                                           "Form1/LBLNAZWAFIRMY shown caption=Żółw"};
+            QTest::newRow(qPrintable(p + QString(": a click on the name")))
+                << p << "click:LBLNAZWAFIRMY" << "CMDBANK"
+                << QStringList{"Form1/TXTNAZWAFIRMY shown text=", "Form1/LBLNAZWAFIRMY hidden caption=DODIV IVOV"};
+        }
+    }
+
+    void f2PutsTheCaretInTheName()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, step);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, expected);
+        playAll(program, {"tab:CMDBANK"});
+        QWidget *main = m_program->startupForm().window();
+        QCOMPARE(focusedControl(main), QString("CMDBANK"));
+        QVERIFY(play(*m_program, step));
+        QCOMPARE(focusedControl(main), focus);
+        typeText(QApplication::focusWidget(), "Żółw");
+        QVERIFY(press(*m_program, "Ctrl+Return"));
+        const QStringList seen = screen(*m_program);
+        for (const QString &e : expected)
+            QVERIFY2(seen.contains(e), qPrintable("not on screen: " + e + "\n" + seen.join('\n')));
+    }
+
+    // Where a drop-down or a menu is open, Escape closes it and leaves the
+    // window as it was; the next Escape leaves the window.
+    void escapeClosesWhatIsOpenFirst_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("open");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("PROJECTFABRO2: the drive list's drop-down")
+            << "PROJECTFABRO2" << QStringList{"menu:mnladuj", "tab:Drive1", "key:=F4"} << "Form2";
+        QTest::newRow("PROJECTFABRO2: the file name box's menu")
+            << "PROJECTFABRO2" << QStringList{"menu:mnladuj", "rightclick:Text1"} << "Form2";
+        QTest::newRow("PROJECTFABRO2: a box's menu in the order window")
+            << "PROJECTFABRO2"
+            << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=6. ZAMÓWIENIA", "pick:LISTMENUZAM=1. SPODNIE",
+                           "rightclick:txtilejest"}
+            << "frmzamowienie";
+        QTest::newRow("PROJECTFABRO: a box's menu in the order window")
+            << "PROJECTFABRO"
+            << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=6. ZAMÓWIENIA", "rightclick:txtzamowic"}
+            << "frmzamowienie";
+        QTest::newRow("PROJECTFABRO2: an editor's drop-down in the main window")
+            << "PROJECTFABRO2" << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=1. EDYTOR PRODUKTÓW",
+                                              "tab:COMKOLOR", "key:=F4"}
+            << "Form1";
+    }
+
+    void escapeClosesWhatIsOpenFirst()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, open);
+        QFETCH(QString, window);
+        const QStringList seen = playAll(program, open);
+        QVERIFY2(!seen.isEmpty() && !seen.first().startsWith("cannot"), qPrintable(seen.value(0)));
+        QVERIFY2(QApplication::activePopupWidget(), "nothing opened");
+        QVERIFY(press(*m_program, "Escape"));
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        QVERIFY(activateShown(*m_program));
+        QCOMPARE(shownWindows(*m_program), QStringList{window});
+        QCOMPARE(screen(*m_program), seen);
+
+        // With nothing open over it, Escape leaves the window, except the
+        // main one, which it leaves alone.
+        QVERIFY(press(*m_program, "Escape"));
+        QVERIFY(QTest::qWaitFor([&] { return shownWindows(*m_program) == QStringList{"Form1"}; }, 1000));
+        if (window == "Form1")
+            QCOMPARE(screen(*m_program), seen);
     }
 
     // Escape leaves the game menu, however it was opened, with nothing
@@ -289,6 +439,9 @@ private slots:
             << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=6. ZAMÓWIENIA", "pick:LISTMENUZAM=1. SPODNIE",
                            "keys:txtilejest=12"}
             << "Ctrl+Return";
+        QTest::newRow("Escape in the main window") << "PROJECTFABRO2" << QStringList{"tab:CMDBANK"} << "Escape";
+        QTest::newRow("Escape in the main window's name box")
+            << "PROJECTFABRO2" << QStringList{"key:=F2", "keys:TXTNAZWAFIRMY=Abc"} << "Escape";
         QTest::newRow("F2 in the order window")
             << "PROJECTFABRO2"
             << QStringList{"click:CMDFIRMA", "pick:LISTMENUFIRMA=6. ZAMÓWIENIA", "pick:LISTMENUZAM=1. SPODNIE"}

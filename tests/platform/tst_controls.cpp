@@ -236,6 +236,39 @@ private slots:
         QCOMPARE(l.text(), QString("Alfa"));
     }
 
+    // Space and Enter pick the item with the focus frame, once each, also
+    // when it is already selected, as a click on it does.
+    void listPickedWithSpaceOrEnter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+
+    void listPickedWithSpaceOrEnter()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        ListBox &l = m_form->listBox("lstItems");
+        QStringList seen;
+        connect(&l, &ListBox::Click, this, [&] { seen.append(l.text()); });
+
+        // Tabbed to, the focus frame stands on the first item, not selected.
+        l.setFocus(Qt::TabFocusReason);
+        QCOMPARE(l.text(), QString());
+        QTest::keyClick(&l, Qt::Key(key), modifiers);
+        QCOMPARE(seen, QStringList{"Alfa"});
+        QTest::keyClick(&l, Qt::Key(key), modifiers);
+        QCOMPARE(seen, (QStringList{"Alfa", "Alfa"}));
+
+        clickItem(&l, 2);
+        QTest::keyClick(&l, Qt::Key(key), modifiers);
+        QCOMPARE(seen, (QStringList{"Alfa", "Alfa", "Gamma", "Gamma"}));
+        QCOMPARE(l.text(), QString("Gamma"));
+    }
+
     // One pick, one Click, also in a double click. Its second press picks
     // only when it lands on another item than the first: here a pixel
     // below, across the border of the two items.

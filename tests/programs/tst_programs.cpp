@@ -2,10 +2,18 @@
 #include "programs.h"
 #include "workingarea.h"
 
+#include "game.h"
 #include "gamerun.h"
 #include "player.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -231,6 +239,92 @@ private slots:
             QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
         }
         QVERIFY(main.isShown());
+    }
+
+    // Qt's own texts on screen (a text or combo box's right-click menu, a
+    // message box's details button) are in the game's language on every
+    // machine, whatever its locale; where Qt has no translation into it,
+    // they stay in Qt's English.
+    void qtOwnTextsInTheGamesLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("open");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<QStringList>("details");
+        const QStringList polishMenu = {"Cofnij", "Przywróć", "Wytnij", "Skopiuj", "Wklej", "Usuń", "Zaznacz wszystko"};
+        const QStringList polishDetails = {"Pokaż szczegóły...", "Ukryj szczegóły..."};
+        const QStringList englishMenu = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+        const QStringList englishDetails = {"Show Details...", "Hide Details..."};
+        const QString game = game::words().language;
+        QTest::newRow("the name box") << game << QStringList{"LBLNAZWAFIRMY"} << "TXTNAZWAFIRMY" << polishMenu
+                                      << polishDetails;
+        QTest::newRow("an editor's box") << game << QStringList{"CMDFIRMA", "LISTMENUFIRMA=1. EDYTOR PRODUKTÓW"}
+                                         << "COMKOLOR" << polishMenu << polishDetails;
+        QTest::newRow("no translation into the language")
+            << "xx" << QStringList{"LBLNAZWAFIRMY"} << "TXTNAZWAFIRMY" << englishMenu << englishDetails;
+    }
+
+    void qtOwnTextsInTheGamesLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, open);
+        QFETCH(QString, box);
+        QFETCH(QStringList, menu);
+        QFETCH(QStringList, details);
+        QCOMPARE(game::words().language, QString("pl"));
+        if (language == "pl" && !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_pl.qm"))
+            QSKIP("Qt's Polish translation (Debian's qt6-translations-l10n) is not installed");
+        // A machine in any other language: the C locale, as under LANG=C.
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+        ProgramWords words = game::words();
+        words.language = language;
+        auto program = std::make_unique<Program>(words);
+        findProgram("PROJECTFABRO2")->build(*program);
+        program->start();
+        Form &main = program->startupForm();
+        QVERIFY(QTest::qWaitForWindowActive(main.window()));
+        for (const QString &step : open) {
+            if (step.contains('='))
+                QVERIFY(pick(widget<ListBox>(main, step.section('=', 0, 0)), step.section('=', 1)));
+            else
+                QVERIFY(click(widget(main, step)));
+        }
+
+        // A right click in the box opens its menu.
+        QWidget *target = widget(main, box);
+        QVERIFY(usable(target, "right click"));
+        QTest::mouseClick(main.window()->windowHandle(), Qt::RightButton, {},
+                          target->mapTo(main.window(), target->rect().center()));
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, 1000));
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QStringList entries;
+        for (const QAction *a : popup->actions()) {
+            if (!a->isSeparator())
+                entries.append(a->text().section('\t', 0, 0).remove('&'));
+        }
+        QCOMPARE(entries, menu);
+        popup->close();
+
+        // A message with details: the button that shows them, then hides them.
+        main.showMessage("Nie można otworzyć folderu.", QMessageBox::Warning, "/media/pendrive/gry");
+        const QList<QMessageBox *> shown = shownMessages(main.window());
+        QCOMPARE(shown.size(), 1);
+        auto *buttons = shown.first()->findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        QAbstractButton *toggle = nullptr;
+        for (QAbstractButton *b : buttons->buttons()) {
+            if (buttons->buttonRole(b) == QDialogButtonBox::ActionRole)
+                toggle = b;
+        }
+        QVERIFY(toggle);
+        QCOMPARE(toggle->text(), details.first());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QCOMPARE(toggle->text(), details.last());
+        dismissMessages(main.window());
     }
 
 private:

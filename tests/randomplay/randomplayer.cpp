@@ -35,7 +35,8 @@ constexpr double MenuWeight = 0.5;
 constexpr double CloseWeight = 1;
 constexpr double OpenFolderWeight = 4;
 
-const int ListKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Return};
+const int ListKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Return,
+                        Qt::Key_Space};
 const int ComboKeys[] = {Qt::Key_Up, Qt::Key_Down};
 const int TextKeys[] = {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Delete};
 const char *const DismissWays[] = {"ok", "enter", "escape", "close"};
@@ -306,8 +307,11 @@ std::vector<RandomPlayer::Candidate> RandomPlayer::keys() const
             offer(4 * k.weight, k.key);
             continue;
         }
+        // In a list, Space and Enter pick the item with the focus frame, again
+        // if it is selected: that reopens the order window after "WRÓĆ".
         const bool acts = (button && !opened && (key == Qt::Key_Space || key == Qt::Key_Return))
                           || ((list || menu) && (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_Return))
+                          || (list && key == Qt::Key_Space)
                           || (box && k.key == QKeyCombination(Qt::CTRL | Qt::Key_Return));
         offer(acts ? 3 * k.weight : k.weight, k.key);
     }

@@ -158,8 +158,8 @@ bool pickWithKeyboard(QListWidget *list, const QString &item)
         return false;
     const int target = list->row(it);
     // The arrows walk from the item with the focus frame; Space takes that
-    // item itself.
-    if (list->currentRow() == target && !it->isSelected())
+    // item itself, again if it is selected already.
+    if (list->currentRow() == target)
         QTest::keyClick(list, Qt::Key_Space);
     arrowsTo(list, target);
     if (!it->isSelected()) {

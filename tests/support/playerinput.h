@@ -44,7 +44,8 @@ QStringList walk(QWidget *window, Qt::Key key, int presses);
 [[nodiscard]] bool pressWithKeyboard(QWidget *button);
 
 // Focus in the list, then the arrow keys to the item (or Space when the
-// focus frame already stands on it). Each step picks the item it reaches.
+// focus frame already stands on it, which picks it again if it is selected).
+// Each step picks the item it reaches.
 [[nodiscard]] bool pickWithKeyboard(QListWidget *list, const QString &item);
 // Focus in the list, then the item's first character typed: the list jumps
 // to the first item that starts with it. Typed again within a moment, the

@@ -72,7 +72,7 @@ cpack -G DEB -B "$work/package" --config "$FABRO_BUILD/CPackConfig.cmake" >"$wor
 deb=$(find "$work/package" -maxdepth 1 -name '*.deb' | head -n 1)
 [ -n "$deb" ] || fail "cpack made no .deb"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
     grep -q "\b$lib\b" <<<"$depends" || fail "the package does not depend on $lib (Depends: $depends)"
 done
 say "$(basename "$deb"): Depends: $depends"
