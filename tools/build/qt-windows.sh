@@ -5,12 +5,23 @@
 #
 #   tools/build/qt-windows.sh            build if needed, print the prefix
 #   tools/build/qt-windows.sh --prefix   print the prefix only
+#
+# The cache: $FABRO_CACHE, else /var/cache/fabro for root, else
+# ~/.cache/fabro.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 recipe=$top/tools/build/qt-windows.recipe
 toolchain=$top/cmake/mingw-w64-x86_64.cmake
-cache=${FABRO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/fabro}
+# Root's cache is the machine's (CI and an administrator's builds find it
+# whatever their HOME); a user's is their own.
+if [ -n "${FABRO_CACHE:-}" ]; then
+    cache=$FABRO_CACHE
+elif [ "$(id -u)" -eq 0 ]; then
+    cache=/var/cache/fabro
+else
+    cache=${XDG_CACHE_HOME:-$HOME/.cache}/fabro
+fi
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 key=$(cat "$recipe" "$toolchain" <(echo "$version") | sha256sum | cut -c1-12)
 prefix=$cache/qt-windows-$key
