@@ -273,7 +273,7 @@ void Form::build()
         Qt::SingleShotConnection);
 
     if (!m_spec.picture.isEmpty())
-        w->clientArea()->setPicture(picture(m_spec.picture), picture(picturePathAt(m_spec.picture, 2)));
+        w->clientArea()->setPicture(picture(m_spec.picture), picturePathAt(m_spec.picture, 2));
 
     if (!m_spec.menus.empty()) {
         QMenuBar *bar = w->menuBar();

@@ -1,5 +1,7 @@
 #include "formwindow.h"
 
+#include "systemlook.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -16,17 +18,26 @@ ClientArea::ClientArea(QWidget *parent)
     setObjectName(QStringLiteral("clientArea"));
 }
 
-void ClientArea::setPicture(const QImage &picture, const QImage &sharper)
+void ClientArea::setPicture(const QImage &picture, const QString &sharperPath)
 {
     m_picture = picture;
-    m_sharper = sharper;
+    m_sharperPath = sharperPath;
+    m_sharper = QImage();
     m_fitted = QImage();
     update();
 }
 
 const QImage &ClientArea::pictureAt(qreal ratio)
 {
-    if (m_sharper.isNull() || ratio <= 1)
+    if (m_picture.isNull() || ratio <= 1)
+        return m_picture;
+    // Unpacked only now, so that a window on a screen at 100 % never pays for
+    // it; the picture is shared by every window that draws it.
+    if (!m_sharperPath.isEmpty()) {
+        m_sharper = fabro::picture(m_sharperPath);
+        m_sharperPath.clear();
+    }
+    if (m_sharper.isNull())
         return m_picture;
     if (qFuzzyCompare(ratio, m_sharper.devicePixelRatio()))
         return m_sharper;

@@ -14,8 +14,9 @@ class ClientArea : public QWidget {
     Q_OBJECT
 public:
     explicit ClientArea(QWidget *parent = nullptr);
-    // sharper: the picture at twice the pixels, with a device pixel ratio of 2.
-    void setPicture(const QImage &picture, const QImage &sharper = QImage());
+    // sharperPath: where the picture at twice the pixels is kept (see
+    // picturePathAt); it is read only when first drawn on a denser screen.
+    void setPicture(const QImage &picture, const QString &sharperPath = QString());
     const QImage &picture() const { return m_picture; }
 
 signals:
@@ -31,6 +32,9 @@ private:
     const QImage &pictureAt(qreal ratio);
 
     QImage m_picture;
+    QString m_sharperPath;
+    // The picture at twice the pixels, with a device pixel ratio of 2, once
+    // read: it is kept compressed in the program.
     QImage m_sharper;
     // The sharper picture brought to the pixels of a screen between the two
     // densities, kept for as long as the window stays at that density.

@@ -4,6 +4,7 @@
 #include <QResource>
 
 #include <cstring>
+#include <utility>
 
 namespace fabro {
 
@@ -54,11 +55,32 @@ QImage fromRawPicture(const uchar *data, qsizetype size)
     return reinterpret_cast<quintptr>(pixels) % 4 == 0 ? image : image.copy();
 }
 
+namespace {
+
+// A raw picture read out of a compressed resource: its pixels stay where
+// they were unpacked, kept alive by the picture.
+QImage fromUnpackedPicture(QByteArray bytes)
+{
+    const QImage view = fromRawPicture(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+    if (view.isNull() || view.constBits() != reinterpret_cast<const uchar *>(bytes.constData()) + sizeof(Header))
+        return view;
+    auto *kept = new QByteArray(std::move(bytes));
+    return QImage(reinterpret_cast<uchar *>(kept->data()) + sizeof(Header), view.width(), view.height(),
+                  view.bytesPerLine(), view.format(), [](void *bytes) { delete static_cast<QByteArray *>(bytes); },
+                  kept);
+}
+
+} // namespace
+
 QImage readPicture(const QString &path)
 {
     const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        QImage raw = fromRawPicture(resource.data(), resource.size());
+    if (resource.isValid()) {
+        // An uncompressed one is drawn from where it lies in the program; a
+        // compressed one is unpacked here, once for each time it is read.
+        QImage raw = resource.compressionAlgorithm() == QResource::NoCompression
+                         ? fromRawPicture(resource.data(), resource.size())
+                         : fromUnpackedPicture(resource.uncompressedData());
         if (!raw.isNull()) {
             // Set while the picture is not shared yet: later it would be
             // copied for it.

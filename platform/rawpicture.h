@@ -17,7 +17,8 @@ QByteArray toRawPicture(const QImage &image);
 QImage fromRawPicture(const uchar *data, qsizetype size);
 
 // The picture of that path: a raw picture among the resources is used where
-// it lies, anything else is decoded. A name ending in "@2x" before its
+// it lies, or unpacked if the resource is compressed; anything else is
+// decoded. A name ending in "@2x" before its
 // extension holds the picture for screens of twice the density, as Qt's
 // image readers take it: it comes with a device pixel ratio of 2.
 QImage readPicture(const QString &path);
