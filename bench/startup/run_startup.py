@@ -23,6 +23,9 @@ hand-written window.
 --against      also start each program of another build tree, in the same
                turns, and print what this build's programs take more or less
                (what a change of compiler or linker flags costs)
+--wine         the build is a Windows build (./fabro.sh windows): every
+               program starts under Wine through the build's wine-run, with
+               its Wine server kept running between starts
 --desktop      as on a classroom's GNOME desktop: in a session bus of its own
                with the accessibility bus on, and XDG_CURRENT_DESKTOP=GNOME
                (with qt6-gtk-platformtheme installed, Qt then loads its GTK
@@ -144,12 +147,12 @@ def start_accessibility_bus():
     return launcher
 
 
-def run_once(x, program, env):
+def run_once(x, program, env, runner=()):
     """Seconds from launch to the window being mapped and to its first frame,
     and peak memory in KiB."""
     x.forget()
     started = time.perf_counter()
-    child = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    child = subprocess.Popen([*runner, program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     seen = x.wait_for_window(time.monotonic() + 30)
     if seen is None:
         child.kill()
@@ -192,6 +195,7 @@ def main():
     parser.add_argument("--use-display", action="store_true")
     parser.add_argument("--desktop", action="store_true")
     parser.add_argument("--against", metavar="DIR")
+    parser.add_argument("--wine", action="store_true")
     args = parser.parse_args()
     if args.desktop and "FABRO_STARTUP_BUS" not in os.environ:
         # Again, in a session bus of its own.
@@ -199,8 +203,10 @@ def main():
         os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
     programs = read_programs(args.build)
-    paths = {FLOOR: os.path.join(args.build, "bench", "startup", "bench_minimalwindow"),
-             PLAIN: os.path.join(args.build, "bench", "startup", "bench_plainwindow"), **programs}
+    exe = ".exe" if args.wine else ""
+    runner = (os.path.join(args.build, "wine-run"),) if args.wine else ()
+    paths = {FLOOR: os.path.join(args.build, "bench", "startup", "bench_minimalwindow" + exe),
+             PLAIN: os.path.join(args.build, "bench", "startup", "bench_plainwindow" + exe), **programs}
     against = {}
     if args.against:
         for name, path in read_programs(args.against).items():
@@ -224,6 +230,11 @@ def main():
         launcher = start_accessibility_bus() if args.desktop else None
         try:
             env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+            if args.wine:
+                # Qt picks its Windows platform itself; one Wine server for
+                # every start, as on a machine where Windows is running.
+                del env["QT_QPA_PLATFORM"]
+                wineserver = subprocess.Popen([*runner, "--persistent"], env=env)
             if args.desktop:
                 env["XDG_CURRENT_DESKTOP"] = "GNOME"
             env.setdefault("XDG_RUNTIME_DIR", work)
@@ -235,17 +246,20 @@ def main():
             # One round unmeasured: the first start reads fonts and libraries
             # from disk for everyone after it.
             for name in everyone:
-                run_once(x, paths[name], env)
+                run_once(x, paths[name], env, runner)
             for run in range(args.runs):
                 # The order turns each round, so that none always follows the
                 # same one.
                 turn = run % len(everyone)
                 for name in everyone[turn:] + everyone[:turn]:
-                    to_map, to_frame, peak = run_once(x, paths[name], env)
+                    to_map, to_frame, peak = run_once(x, paths[name], env, runner)
                     mapped[name].append(to_map * 1000)
                     drawn[name].append(to_frame * 1000)
                     memory[name].append(peak / 1024)
         finally:
+            if args.wine:
+                subprocess.run([*runner, "--stop"], env=env)
+                wineserver.wait()
             if launcher:
                 launcher.terminate()
                 launcher.wait()

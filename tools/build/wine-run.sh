@@ -5,6 +5,8 @@
 #   FABRO_WINEPREFIX=dir FABRO_WINEPATH='a;b' tools/build/wine-run.sh prog.exe args...
 #   ... tools/build/wine-run.sh --stop    end every Wine process of the prefix
 #   ... tools/build/wine-run.sh --wait    wait until they have all ended
+#   ... tools/build/wine-run.sh --persistent  run the prefix's Wine server in
+#                                             the foreground until --stop
 #
 # A private prefix, made on first use, so that nothing of the user's own Wine
 # is read or changed. Wine hands no host variable named QT_... to Windows
@@ -24,6 +26,7 @@ server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver
 case ${1:-} in
 --stop) exec "$server" -k ;;
+--persistent) exec "$server" -f -p ;;
 --wait) exec "$server" -w ;;
 esac
 
