@@ -3,8 +3,10 @@
 #include "filesystem.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QLabel>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,15 +17,65 @@ namespace fabro {
 namespace {
 
 // How long the window's thread waits for a disk: a folder on a disk that
-// answers is usually read whole by then. Twice this, for the folder list and
-// then the file list, stays inside the 100 ms a window may take to answer.
+// answers is usually read whole by then.
 constexpr auto AnswerWait = std::chrono::milliseconds(40);
+// How long it waits in one turn of its event loop, all lists together (the
+// folder list and, inside its Change, the file list): inside the 100 ms a
+// window may take to answer.
+constexpr auto TurnWait = std::chrono::milliseconds(60);
 // How many names the list takes in one turn of the event loop.
 constexpr int PartSize = 2000;
 // How long a read goes on before the list says it is reading.
 constexpr int MomentMs = 250;
 // How long a disk may keep silent before the list says it does not answer.
 constexpr int SilentMs = 1500;
+
+// How long it waits for the rest of a folder that has opened: the names
+// then come later, as for any large folder.
+constexpr auto NamesWait = std::chrono::milliseconds(15);
+
+std::chrono::steady_clock::duration waitedThisTurn{};
+bool turnEndAsked = false;
+
+// Each press of a key or a button starts the player's next action afresh.
+class ActionStart : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            waitedThisTurn = {};
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// What is left of this turn's waiting, at most most.
+std::chrono::steady_clock::duration waitLeft(std::chrono::steady_clock::duration most)
+{
+    static const bool watching = [] {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->installEventFilter(new ActionStart(app));
+        return true;
+    }();
+    Q_UNUSED(watching);
+    if (!turnEndAsked) {
+        turnEndAsked = true;
+        // Runs once the event loop turns again, after the player's event.
+        QTimer::singleShot(0, [] {
+            waitedThisTurn = {};
+            turnEndAsked = false;
+        });
+    }
+    const auto left = TurnWait - waitedThisTurn;
+    return std::clamp<std::chrono::steady_clock::duration>(left, {}, most);
+}
 
 } // namespace
 
@@ -162,8 +214,14 @@ FolderReader::Opening FolderReader::open(const QString &path, bool climb)
     m_next = job;
     {
         std::unique_lock<std::mutex> hold(job->lock);
-        job->changed.wait_for(hold, AnswerWait,
-                              [&] { return job->finished || (job->answeredOpen && !job->opened); });
+        auto began = std::chrono::steady_clock::now();
+        job->changed.wait_for(hold, waitLeft(AnswerWait), [&] { return job->answeredOpen; });
+        waitedThisTurn += std::chrono::steady_clock::now() - began;
+        if (job->answeredOpen && job->opened) {
+            began = std::chrono::steady_clock::now();
+            job->changed.wait_for(hold, waitLeft(NamesWait), [&] { return job->finished; });
+            waitedThisTurn += std::chrono::steady_clock::now() - began;
+        }
         if (!job->answeredOpen) {
             hold.unlock();
             m_silentNow = false;
