@@ -74,9 +74,10 @@ QString nearestReadableFolder(const QString &path);
 // out while the lists showed it.
 QString mediumGoneText(const QString &root);
 
-// One folder read entry by entry, so that the reading can be shared out
-// between moments of the window's thread and a worker thread. The folder is
-// opened when the scan is made.
+// One folder read entry by entry, so that a worker reading it can stop part
+// way once the folder is no longer wanted. The folder is opened when the scan
+// is made, which may wait on its disk: made on workers only (see
+// FileSystem).
 class FolderScan {
 public:
     enum class Keep { Folders, Files, Both };
