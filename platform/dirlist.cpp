@@ -80,7 +80,7 @@ void DirList::setDriveSource(DriveSource source)
 
 bool DirList::isReading() const
 {
-    return m_reader->isReading();
+    return m_reader->isReading() || m_reader->isWaiting();
 }
 
 bool DirList::isWaiting() const

@@ -49,7 +49,8 @@ public:
     // Where the drives come from: a folder's chain begins at the root of the
     // drive that holds it.
     void setDriveSource(DriveSource source);
-    // True until every subfolder of the folder shown is in the list.
+    // True until every subfolder of the folder shown is in the list, and
+    // while a folder asked for has not answered.
     bool isReading() const;
     // True while a folder asked for has not answered.
     bool isWaiting() const;

@@ -35,7 +35,7 @@ FileList::FileList(QWidget *parent)
 
 bool FileList::isReading() const
 {
-    return m_reader->isReading();
+    return m_reader->isReading() || m_reader->isWaiting();
 }
 
 bool FileList::isWaiting() const

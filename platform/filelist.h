@@ -34,7 +34,8 @@ public:
     // A folder moves the list there; a file of the list, or a path to a file,
     // selects it without raising Click.
     void setFileName(const QString &name);
-    // True until every file of the folder is in the list.
+    // True until every file of the folder is in the list, and while a
+    // folder asked for has not answered.
     bool isReading() const;
     // True while a folder asked for has not answered.
     bool isWaiting() const;

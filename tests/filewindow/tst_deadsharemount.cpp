@@ -187,7 +187,9 @@ private slots:
         // either ends or waits on the share for good.
         QTRY_VERIFY_WITH_TIMEOUT(mainThreadEnded(pid), 30000);
         m_share->wake();
-        const bool ended = child.waitForFinished(30000);
+        // It may have ended already: the share had not taken up every
+        // question yet, and the kernel let the rest go.
+        const bool ended = child.state() == QProcess::NotRunning || child.waitForFinished(30000);
         if (!ended) {
             child.kill();
             child.waitForFinished();
