@@ -58,6 +58,9 @@ void Form2::bindHandlers()
     // holds the folder shown, wherever the player went.
     folders.setDriveSource([&drives] { return drives.source()(); });
     connect(&folders, &DirList::Change, &drives, [&drives, &folders] { drives.showDriveOf(folders.path()); });
+    // A drive or folder whose disk kept the lists waiting, given up or
+    // refused: the drive list goes back to the folder still shown.
+    connect(&folders, &DirList::stayed, &drives, [&drives, &folders] { drives.showDriveOf(folders.path()); });
 }
 
 void Form2::Form_Load()

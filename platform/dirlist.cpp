@@ -2,6 +2,7 @@
 
 #include "dirlistdelegate.h"
 #include "dirlistreader.h"
+#include "filesystem.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -30,7 +31,8 @@ QString rootFor(const QString &path, const QList<Drive> &drives)
 
 DirList::DirList(QWidget *parent)
     : QListWidget(parent)
-    , m_source(&availableDrives)
+    , m_fs(currentFileSystem())
+    , m_source([fs = m_fs] { return fs->mountedDrives(); })
     , m_reader(new FolderReader(FolderScan::Keep::Folders, this))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -44,13 +46,28 @@ DirList::DirList(QWidget *parent)
     connect(m_reader, &FolderReader::failed, this, [this](const QString &why) {
         emit problem(why, QStringLiteral("Folder: %1").arg(shownPath(m_path)));
     });
+    connect(m_reader, &FolderReader::opened, this, [this] {
+        moveTo(m_reader->openedPath());
+        if (!std::exchange(m_starting, false))
+            emit Change();
+    });
+    connect(m_reader, &FolderReader::refused, this, [this] {
+        m_starting = false;
+        report(m_reader->problem(), m_asked);
+        emit stayed();
+    });
     connect(this, &QListWidget::itemDoubleClicked, this, &DirList::openItem);
     // No Change for the start: the list simply is at the current folder, or
-    // the nearest one above it that can be read.
-    const QString start = nearestReadableFolder(currentFolder());
-    if (m_reader->open(start)) {
+    // the nearest one above it that can be read. Until its disk answers, the
+    // list shows the way down to it.
+    const QString start = absoluteFolder(m_fs->startFolder());
+    m_asked = start;
+    m_starting = true;
+    if (m_reader->open(start, true) == FolderReader::Opening::Opened) {
+        m_starting = false;
+        moveTo(m_reader->openedPath());
+    } else {
         showChain(rootFor(start, m_source()), start);
-        m_reader->read();
     }
 }
 
@@ -63,7 +80,12 @@ void DirList::setDriveSource(DriveSource source)
 
 bool DirList::isReading() const
 {
-    return m_reader->isReading();
+    return m_reader->isReading() || m_reader->isWaiting();
+}
+
+bool DirList::isWaiting() const
+{
+    return m_reader->isWaiting();
 }
 
 bool DirList::setPath(const QString &path)
@@ -77,17 +99,43 @@ bool DirList::setPath(const QString &path)
                       && std::none_of(drives.cbegin(), drives.cend(),
                                       [this](const Drive &d) { return QDir::cleanPath(d.root) == m_root; });
     if (gone) {
+        m_reader->dropWaiting();
         report(mediumGoneText(m_root), clean);
         return false;
     }
-    if (!m_reader->open(clean)) {
+    m_asked = clean;
+    m_starting = false;
+    switch (m_reader->open(clean)) {
+    case FolderReader::Opening::Opened:
+        moveTo(clean);
+        emit Change();
+        return true;
+    case FolderReader::Opening::Refused:
         report(m_reader->problem(), clean);
         return false;
+    case FolderReader::Opening::Waiting:
+        break;
     }
-    showChain(root, clean);
-    m_reader->read();
-    emit Change();
+    // Back on the folder shown while the one asked for is waited for.
+    setCurrentRow(currentFolderRow());
     return true;
+}
+
+void DirList::moveTo(const QString &path)
+{
+    showChain(rootFor(path, m_source()), path);
+    m_reader->read();
+}
+
+void DirList::hideEvent(QHideEvent *event)
+{
+    // The player left the window: what was waited for no longer counts.
+    if (m_reader->isWaiting()) {
+        m_reader->dropWaiting();
+        m_starting = false;
+        emit stayed();
+    }
+    QListWidget::hideEvent(event);
 }
 
 QString DirList::itemPath(int row) const

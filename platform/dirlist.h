@@ -4,8 +4,11 @@
 
 #include <QListWidget>
 
+#include <memory>
+
 namespace fabro {
 
+class FileSystem;
 class FolderReader;
 
 // The folder list: the folders from the drive's root down to the one shown,
@@ -18,6 +21,11 @@ class FolderReader;
 // made from the names above it when it is asked for. Subfolders are read
 // without holding up the window (see FolderReader): the folders down to the
 // one shown are there when the path is set, its subfolders follow.
+//
+// A folder whose disk does not answer at once is waited for while the list
+// goes on showing the folder it showed, and says it is waiting; the list
+// moves, and Change comes, when the folder opens. Another path set
+// meanwhile, or the list hidden, gives the waiting up.
 class DirList : public QListWidget {
     Q_OBJECT
 public:
@@ -27,6 +35,8 @@ public:
     QString path() const { return m_path; }
     // Moves to the folder, or reads it again; false, with the list left where
     // it was, when the folder cannot be opened or its medium was taken out.
+    // True as well when the folder's disk has not answered yet: then the list
+    // moves later, or reports the problem and stays.
     bool setPath(const QString &path);
     // The folder an item stands for.
     QString itemPath(int row) const;
@@ -39,8 +49,11 @@ public:
     // Where the drives come from: a folder's chain begins at the root of the
     // drive that holds it.
     void setDriveSource(DriveSource source);
-    // True until every subfolder of the folder shown is in the list.
+    // True until every subfolder of the folder shown is in the list, and
+    // while a folder asked for has not answered.
     bool isReading() const;
+    // True while a folder asked for has not answered.
+    bool isWaiting() const;
 
 signals:
     void Change();
@@ -48,18 +61,28 @@ signals:
     void problem(const QString &message, const QString &details);
     // Every subfolder of the folder shown is in the list.
     void listed();
+    // A folder waited for was given up or could not be opened: the list
+    // stays where it was.
+    void stayed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void moveTo(const QString &path);
     void showChain(const QString &root, const QString &path);
     void addSubfolders(const QStringList &names, bool done);
     void openItem(QListWidgetItem *item);
     void report(const QString &what, const QString &target);
 
+    std::shared_ptr<FileSystem> m_fs;
     DriveSource m_source;
     FolderReader *m_reader;
+    // The folder asked for last, and whether it is where the list starts
+    // (which raises no Change).
+    QString m_asked;
+    bool m_starting = false;
     QString m_root;
     QString m_path;
     // The names of the folders below the root down to the one shown, and of

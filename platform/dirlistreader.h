@@ -14,56 +14,95 @@ class QLabel;
 
 namespace fabro {
 
+class FileSystem;
+
 // Reads folders for the folder or the file list without holding up the
-// window: a folder is opened at once (so that one that cannot be opened is
-// known before the list moves), as much of it is read as a moment allows,
-// and a folder that takes longer is read to its end on a worker thread.
-// The names then come to the list in parts, one part per turn of the event
-// loop, so that the window answers the player meanwhile. While a read takes
-// longer than a moment, the list says so. Starting another read drops the
-// one under way.
+// window. Everything that asks a disk runs on a worker: the window's thread
+// waits a moment for the answer, so that a folder on a disk that answers is
+// there before open returns, as the lists' change events need; a folder
+// that takes longer follows later, and one whose disk does not answer at
+// all leaves the window answering the player meanwhile.
+//
+// Two folders at most are in hand: the one the list shows, which goes on
+// being read, and the one asked for next. The folder shown is dropped only
+// when the next one has opened; one that cannot be opened leaves the folder
+// shown, and its reading, as they were. Asking for another folder drops the
+// one asked for before, and an answer that comes after it was dropped is
+// thrown away.
 class FolderReader : public QObject {
     Q_OBJECT
 public:
+    enum class Opening {
+        Opened,  // the folder shown now: names come through arrived
+        Refused, // it cannot be opened: problem() and kind say why
+        Waiting  // no answer yet: opened or refused come when it answers
+    };
+
     FolderReader(FolderScan::Keep keep, QAbstractScrollArea *list);
     ~FolderReader() override;
 
-    // Opens the folder; false, with problem() saying why, when it cannot be.
-    // The read under way, if any, is dropped either way.
-    bool open(const QString &path);
-    // Reads the folder opened: what is ready comes through arrived before
-    // this returns, the rest later.
+    // Asks for the folder. With climb, a folder that cannot be opened gives
+    // way to the nearest one above it that can (for where a list starts).
+    Opening open(const QString &path, bool climb = false);
+    // Sends the names of the folder that has just opened: what is there
+    // already before this returns, the rest later.
     void read();
-    void cancel();
-    bool isReading() const { return m_reading; }
+    // The folder that opened, climbed to or not.
+    QString openedPath() const { return m_openedPath; }
+    // Why the folder asked for last was refused, in Polish; and what is at
+    // its path.
     QString problem() const { return m_problem; }
+    bool refusedExists() const { return m_refusedExists; }
+    bool refusedFolder() const { return m_refusedFolder; }
+    // Drops the folder asked for and not yet open; the folder shown stays.
+    void dropWaiting();
+    // True until every name of the folder shown has come.
+    bool isReading() const;
+    // True while a folder asked for has not answered.
+    bool isWaiting() const { return bool(m_next); }
 
 signals:
-    // The next names of the folder, in order; done with the last part.
+    // The folder asked for, which kept the list waiting, has opened: the
+    // list is to move to openedPath(). Its names follow through arrived.
+    void opened();
+    // The folder asked for, which kept the list waiting, cannot be opened.
+    void refused();
+    // The next names of the folder shown, in order; done with the last part.
     void arrived(const QStringList &names, bool done);
-    // Reading the folder failed part way.
+    // Reading the folder shown failed part way.
     void failed(const QString &problem);
 
 private:
     struct Job;
-    void dropJob();
-    // Nothing more to send, the list no longer reading.
-    void stop();
-    void finishOnWorker(std::unique_ptr<FolderScan> scan);
+    std::shared_ptr<Job> start(const QString &path, bool climb);
+    void answer(const std::shared_ptr<Job> &job);
+    bool takeOpening(const std::shared_ptr<Job> &job);
+    void takeNames(const std::shared_ptr<Job> &job);
+    static void drop(const std::shared_ptr<Job> &job);
     void deliver(QStringList names);
     void sendPart();
-    void setBusy(bool busy);
+    void stopSending();
+    void updateNote();
 
     const FolderScan::Keep m_keep;
     QAbstractScrollArea *const m_list;
-    std::unique_ptr<FolderScan> m_scan;
-    std::shared_ptr<Job> m_job;
+    std::shared_ptr<FileSystem> m_fs;
+    // The folder shown while it is read, and the one asked for next.
+    std::shared_ptr<Job> m_shown;
+    std::shared_ptr<Job> m_next;
+    QString m_openedPath;
     QString m_problem;
+    bool m_refusedExists = false;
+    bool m_refusedFolder = false;
     QStringList m_pending;
     qsizetype m_sent = 0;
-    bool m_reading = false;
     QTimer m_parts;
     QTimer m_slow;
+    QTimer m_silent;
+    bool m_silentNow = false;
+    bool m_reading = false;
+    bool m_slowPassed = false;
+    bool m_readAsked = false;
     QPointer<QLabel> m_note;
 };
 

@@ -1,19 +1,113 @@
 #include "drivelist.h"
 
+#include "filesystem.h"
+
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 #include <algorithm>
+#include <mutex>
 
 namespace fabro {
 
+namespace {
+
+// What each drive's disk answered last, for every list, and the drives whose
+// disk has been asked and not answered yet: a drive that does not answer is
+// not asked again while it keeps the first question waiting.
+std::mutex knownLock;
+QHash<QString, DriveProbe> &known()
+{
+    static QHash<QString, DriveProbe> k;
+    return k;
+}
+QSet<QString> &asked()
+{
+    static QSet<QString> a;
+    return a;
+}
+
+} // namespace
+
+// Whom a worker tells of an answer: the list, while it is there.
+struct DriveList::Asker {
+    std::mutex lock;
+    DriveList *list = nullptr;
+};
+
 DriveList::DriveList(QWidget *parent)
     : QComboBox(parent)
-    , m_source(&availableDrives)
+    , m_fs(currentFileSystem())
+    , m_asker(std::make_shared<Asker>())
+    , m_source([fs = m_fs] { return fs->mountedDrives(); })
 {
-    refill(driveOf(nearestReadableFolder(currentFolder()), m_source()));
+    m_asker->list = this;
+    const QList<Drive> drives = m_source();
+    refill(driveOf(absoluteFolder(m_fs->startFolder()), drives));
+    ask(drives);
     connect(this, &QComboBox::activated, this, &DriveList::chosen);
+}
+
+DriveList::~DriveList()
+{
+    std::lock_guard<std::mutex> hold(m_asker->lock);
+    m_asker->list = nullptr;
+}
+
+void DriveList::applyKnown(QList<Drive> &drives, const QString &current) const
+{
+    std::lock_guard<std::mutex> hold(knownLock);
+    // A single file bound into place (containers do this) is no volume; the
+    // drive shown stays, since the folder list shows it.
+    drives.removeIf([&](const Drive &d) {
+        const auto k = known().constFind(d.root);
+        return k != known().cend() && k->exists && !k->folder && d.root != current;
+    });
+    for (Drive &d : drives) {
+        const auto k = known().constFind(d.root);
+        if (k != known().cend() && !k->name.isEmpty() && d.label == d.root && d.root != QLatin1String("/"))
+            d.label += QStringLiteral(" [") + k->name + ']';
+    }
+}
+
+void DriveList::ask(const QList<Drive> &drives)
+{
+    for (const Drive &d : drives) {
+        {
+            std::lock_guard<std::mutex> hold(knownLock);
+            if (asked().contains(d.root))
+                continue;
+            asked().insert(d.root);
+        }
+        startDiskWorker([root = d.root, fs = m_fs, asker = m_asker] {
+            const DriveProbe probe = fs->probeDrive(root);
+            {
+                std::lock_guard<std::mutex> hold(knownLock);
+                known().insert(root, probe);
+                asked().remove(root);
+            }
+            std::lock_guard<std::mutex> hold(asker->lock);
+            if (DriveList *list = asker->list)
+                QMetaObject::invokeMethod(list, [list, root] { list->answered(root); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void DriveList::answered(const QString &root)
+{
+    const int i = findData(root);
+    if (i < 0)
+        return;
+    QList<Drive> one = {{root, root == itemText(i) ? root : QString()}};
+    applyKnown(one, drive());
+    QSignalBlocker block(this);
+    if (one.isEmpty())
+        removeItem(i);
+    else if (!one.first().label.isEmpty() && one.first().label != itemText(i))
+        setItemText(i, one.first().label);
 }
 
 void DriveList::chosen(int index)
@@ -49,10 +143,13 @@ void DriveList::setSource(DriveSource source)
 {
     m_source = std::move(source);
     refill(drive());
+    ask(m_source());
 }
 
 void DriveList::showPopup()
 {
+    // Each drive's disk is asked again: a medium may have been changed.
+    ask(m_source());
     refill(drive());
     QComboBox::showPopup();
 }
@@ -60,6 +157,7 @@ void DriveList::showPopup()
 void DriveList::refill(const QString &current)
 {
     QList<Drive> drives = m_source();
+    applyKnown(drives, current);
     // A drive that went away while shown stays until another is chosen: the
     // folder list still shows it.
     if (!current.isEmpty()

@@ -4,7 +4,12 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace fabro {
+
+class FileSystem;
+struct DriveProbe;
 
 // The drive list: starts on the drive that holds the current folder. Change
 // comes when the player chooses another drive than the one shown, and when
@@ -14,10 +19,16 @@ namespace fabro {
 // agrees with the system: a medium put in shows up, one taken out goes (the
 // one shown stays until another is chosen, since the folder list still shows
 // it).
+//
+// The drives come from the mount table alone, which is in memory, so that
+// the list shows every drive at once; what only a drive's disk can tell (its
+// name, whether it is a folder at all) is asked on a worker and comes in
+// when the disk answers, never while the window waits.
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
     explicit DriveList(QWidget *parent = nullptr);
+    ~DriveList() override;
 
     QString drive() const;
     void setDrive(const QString &root);
@@ -40,9 +51,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Asker;
     void refill(const QString &current);
     void chosen(int index);
+    // What the disks have told of the drives so far, put into drives.
+    void applyKnown(QList<Drive> &drives, const QString &current) const;
+    void ask(const QList<Drive> &drives);
+    void answered(const QString &root);
 
+    std::shared_ptr<FileSystem> m_fs;
+    std::shared_ptr<Asker> m_asker;
     DriveSource m_source;
     // The drive the lists are on; the combo box already shows the player's
     // choice when it arrives.

@@ -388,7 +388,7 @@ bool FolderScan::readSome(int count)
     return false;
 }
 
-QList<Drive> availableDrives()
+QList<Drive> mountedDrives()
 {
     QList<Drive> drives;
     for (const QFileInfo &d : QDir::drives()) {
@@ -468,7 +468,7 @@ bool FolderScan::readSome(int count)
     return false;
 }
 
-QList<Drive> availableDrives()
+QList<Drive> mountedDrives()
 {
     // Memory, kernel and container file systems hold no files of the player.
     static const QByteArrayList pseudo = {
@@ -482,7 +482,7 @@ QList<Drive> availableDrives()
     QList<Drive> drives;
     drives.append({QStringLiteral("/"), QStringLiteral("/")});
     // The table itself, not QStorageInfo: every byte of a mount point's name
-    // is kept, whatever it is.
+    // is kept, whatever it is, and nothing is asked of the drives.
     QFile table(QStringLiteral("/proc/self/mounts"));
     if (!table.open(QIODevice::ReadOnly))
         return drives;
@@ -505,21 +505,12 @@ QList<Drive> availableDrives()
         // Snap packages are mounted images, not volumes of the player.
         if (type == "squashfs" && where.startsWith("/snap/"))
             continue;
-        // A single file bound into place (containers do this) is no volume.
-        struct stat st;
-        if (stat(where.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-            continue;
         const QString root = nameFromBytes(where);
         QString label = shownName(root);
         // One line in the list, whatever the name holds.
         for (QChar &c : label) {
             if (c.unicode() < 0x20)
                 c = QChar::ReplacementCharacter;
-        }
-        if (label == root) {
-            const QString name = QStorageInfo(root).name();
-            if (!name.isEmpty() && name != root)
-                label += QStringLiteral(" [") + name + ']';
         }
         // A later mount on the same folder hides the earlier one.
         drives.removeIf([&](const Drive &d) { return d.root == root; });
@@ -551,5 +542,26 @@ bool existsPath(const QString &path)
     return lstat(bytesOfName(path).constData(), &st) == 0;
 }
 #endif
+
+QString volumeName(const QString &root)
+{
+    const QString name = QStorageInfo(root).name();
+    return name == root ? QString() : name;
+}
+
+QList<Drive> availableDrives()
+{
+    QList<Drive> drives = mountedDrives();
+    // A single file bound into place (containers do this) is no volume.
+    drives.removeIf([](const Drive &d) { return !isFolderPath(d.root); });
+    for (Drive &d : drives) {
+        if (d.label == d.root && d.root != QLatin1String("/")) {
+            const QString name = volumeName(d.root);
+            if (!name.isEmpty())
+                d.label += QStringLiteral(" [") + name + ']';
+        }
+    }
+    return drives;
+}
 
 } // namespace fabro

@@ -22,8 +22,16 @@ struct Drive {
     bool operator==(const Drive &) const = default;
 };
 
-// Read afresh from the system at every call.
+// Read afresh from the system at every call: the mount table, each drive
+// then asked whether it holds a folder and for its name. Asking waits on
+// each drive, a dead network share for good: see FileSystem.
 QList<Drive> availableDrives();
+// The mount table alone, which is in memory: nothing is asked of a drive.
+// The label is the root; a drive may yet turn out to be a single file bound
+// into place.
+QList<Drive> mountedDrives();
+// The name a volume gives itself, empty when none; asks the drive.
+QString volumeName(const QString &root);
 
 // Where a drive or folder list takes its drives from; the system's by
 // default, another one where a test needs drives this machine does not have.
@@ -66,14 +74,15 @@ QString nearestReadableFolder(const QString &path);
 // out while the lists showed it.
 QString mediumGoneText(const QString &root);
 
-// One folder read entry by entry, so that the reading can be shared out
-// between moments of the window's thread and a worker thread. The folder is
-// opened when the scan is made.
+// One folder read entry by entry, so that a worker reading it can stop part
+// way once the folder is no longer wanted. The folder is opened when the scan
+// is made, which may wait on its disk: made on workers only (see
+// FileSystem).
 class FolderScan {
 public:
     enum class Keep { Folders, Files, Both };
     FolderScan(const QString &path, Keep keep);
-    ~FolderScan();
+    virtual ~FolderScan();
     FolderScan(const FolderScan &) = delete;
     FolderScan &operator=(const FolderScan &) = delete;
 
@@ -83,7 +92,7 @@ public:
     QString problem() const { return m_problem; }
     // Reads at most count more entries; true once the folder has been read
     // to its end or reading it failed.
-    bool readSome(int count);
+    virtual bool readSome(int count);
     // Names read so far; sorted when sortedNames is asked for them.
     qsizetype size() const { return m_folders.size() + m_files.size(); }
     // Subfolders and files (anything that is not a folder, links that

@@ -2,6 +2,7 @@
 
 #include "dirlistreader.h"
 #include "drives.h"
+#include "filesystem.h"
 
 #include <QDir>
 
@@ -9,6 +10,7 @@ namespace fabro {
 
 FileList::FileList(QWidget *parent)
     : ListBox(parent)
+    , m_fs(currentFileSystem())
     , m_reader(new FolderReader(FolderScan::Keep::Files, this))
 {
     // Every row is one line of the same font: the view need not measure
@@ -18,15 +20,27 @@ FileList::FileList(QWidget *parent)
     connect(m_reader, &FolderReader::failed, this, [this](const QString &why) {
         emit problem(why, QStringLiteral("Folder: %1").arg(shownPath(m_path)));
     });
-    const QString start = nearestReadableFolder(currentFolder());
+    connect(m_reader, &FolderReader::opened, this, [this] { moveTo(m_reader->openedPath()); });
+    connect(m_reader, &FolderReader::refused, this, [this] {
+        if (m_askedName.isEmpty())
+            report(m_reader->problem(), m_asked);
+        else
+            notAFolder(m_asked, !m_askedName.contains('/') && !m_askedName.contains(QDir::separator()));
+    });
+    const QString start = absoluteFolder(m_fs->startFolder());
     m_path = start;
-    if (m_reader->open(start))
-        m_reader->read();
+    if (m_reader->open(start, true) == FolderReader::Opening::Opened)
+        moveTo(m_reader->openedPath());
 }
 
 bool FileList::isReading() const
 {
-    return m_reader->isReading();
+    return m_reader->isReading() || m_reader->isWaiting();
+}
+
+bool FileList::isWaiting() const
+{
+    return m_reader->isWaiting();
 }
 
 QString FileList::fileName() const
@@ -38,18 +52,30 @@ QString FileList::fileName() const
 bool FileList::setPath(const QString &path)
 {
     const QString clean = absoluteFolder(path);
-    if (!m_reader->open(clean)) {
+    m_asked = clean;
+    m_askedName.clear();
+    m_wanted.clear();
+    switch (m_reader->open(clean)) {
+    case FolderReader::Opening::Opened:
+        moveTo(clean);
+        return true;
+    case FolderReader::Opening::Refused:
         report(m_reader->problem(), clean);
         return false;
+    case FolderReader::Opening::Waiting:
+        break;
     }
-    m_path = clean;
-    m_wanted.clear();
+    return true;
+}
+
+void FileList::moveTo(const QString &path)
+{
+    m_path = path;
     setUpdatesEnabled(false);
     clear();
     m_names.clear();
     setUpdatesEnabled(true);
     m_reader->read();
-    return true;
 }
 
 void FileList::addFiles(const QStringList &names, bool done)
@@ -79,12 +105,31 @@ void FileList::setFileName(const QString &name)
         return;
     const bool bare = !name.contains('/') && !name.contains(QDir::separator());
     const QString target = QDir::isAbsolutePath(name) ? QDir::cleanPath(name) : QDir::cleanPath(m_path + '/' + name);
-    if (isFolderPath(target)) {
-        setPath(target);
+    // Whether it is a folder is the disk's to say: it is opened as one.
+    m_asked = target;
+    m_askedName = name;
+    m_wanted.clear();
+    switch (m_reader->open(target)) {
+    case FolderReader::Opening::Opened:
+        moveTo(target);
+        return;
+    case FolderReader::Opening::Refused:
+        notAFolder(target, bare);
+        return;
+    case FolderReader::Opening::Waiting:
+        return;
+    }
+}
+
+void FileList::notAFolder(const QString &target, bool bare)
+{
+    // A folder that is there but cannot be opened.
+    if (m_reader->refusedFolder()) {
+        report(m_reader->problem(), target);
         return;
     }
     if (!bare) {
-        if (!existsPath(target)) {
+        if (!m_reader->refusedExists()) {
             report(QStringLiteral("„%1” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.").arg(shortPath(target)),
                    target);
             return;
@@ -96,7 +141,7 @@ void FileList::setFileName(const QString &name)
     const QString bareName = target.mid(target.lastIndexOf('/') + 1);
     m_wanted = bareName;
     select(bareName);
-    if (!isReading())
+    if (!isReading() && !isWaiting())
         m_wanted.clear();
 }
 

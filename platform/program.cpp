@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "fabroconfig.h"
+#include "filesystem.h"
 #include "installedicon.h"
 
 #include <QApplication>
@@ -283,7 +284,15 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
     build(program);
     QObject::connect(&program, &Program::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.start();
-    return app.exec();
+    const int code = app.exec();
+    // A worker may still wait on a disk that does not answer, a network
+    // share whose server went away, for as long as it stays away. The windows
+    // are gone already; nothing left to tidy is worth waiting for it.
+    if (diskWorkersRunning() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
 
 } // namespace fabro

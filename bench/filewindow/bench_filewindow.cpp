@@ -7,7 +7,16 @@
 //
 // each reached two ways: the program started in the folder and "ładuj"
 // chosen ("start"), and the folder double-clicked in the folder list of its
-// parent ("open"). For each case a fresh process reports the longest time
+// parent ("open"); and
+//
+//   dead     a network share whose server went away (a FUSE file system of
+//            the benchmark's own that never answers; needs root), played
+//            through: "ładuj", into a subfolder and back, the drive list
+//            opened, the dead drive chosen, another drive chosen, and the
+//            window left ("play"); the time until the window is left
+//            stands in the "filled" column.
+//
+// For each case a fresh process reports the longest time
 // the window did not answer (a thread asks the window every 2 ms, as a
 // window manager's ping does, and the longest wait for the answer counts),
 // the time until both lists were filled, and the peak memory of the process
@@ -18,7 +27,9 @@
 // The trees are made in the given folder (default: a new one under /tmp)
 // and removed at the end. On the offscreen platform unless QT_QPA_PLATFORM
 // says otherwise.
+#include "deadshare.h"
 #include "dirlist.h"
+#include "drivelist.h"
 #include "filelist.h"
 #include "player.h"
 #include "program.h"
@@ -166,6 +177,108 @@ private:
     std::thread m_thread;
 };
 
+// Lets the event loop run for a while, as a player pausing between actions.
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The dead-share case in this process, started in folder, which holds the
+// subfolder "stare": prints "stall done peak before".
+int runDeadCase(const QString &folder, const QString &dead)
+{
+    QDir::setCurrent(folder);
+    Program program;
+    buildPROJECTFABRO2(program);
+    program.start();
+    Form &main = *program.form("Form1");
+    Form &files = *program.form("Form2");
+    QCoreApplication::processEvents();
+    const long before = memoryKb("VmHWM:");
+    Ping ping;
+    settle(100);
+    ping.reset();
+    QElapsedTimer t;
+    t.start();
+    if (!test::chooseMenu(main, "mnladuj"))
+        return 1;
+    settle(200);
+    auto *dirs = test::widget<DirList>(files, "Dir1");
+    auto *drives = test::widget<DriveList>(files, "Drive1");
+    if (!test::doubleClickItem(dirs, "stare"))
+        return 1;
+    settle(200);
+    if (!test::doubleClickItem(dirs, QFileInfo(folder).fileName()))
+        return 1;
+    settle(200);
+    drives->showPopup();
+    settle(200);
+    drives->hidePopup();
+    settle(200);
+    if (!test::choose(drives, dead))
+        return 1;
+    // Long enough for the list to say the drive does not answer.
+    settle(2000);
+    if (!test::choose(drives, "/"))
+        return 1;
+    settle(200);
+    if (!test::click(test::widget<QLabel>(files, "Lblplikoperacja")))
+        return 1;
+    settle(200);
+    const double doneMs = t.nsecsElapsed() / 1e6;
+    std::printf("%.1f %.1f %ld %ld\n", ping.worstMs(), doneMs, memoryKb("VmHWM:"), before);
+    std::fflush(stdout);
+    return 0;
+}
+
+// Runs the dead-share case in a fresh process against a share mounted in
+// top; prints its line. False when it failed or the window stopped answering.
+bool benchDeadShare(const QByteArray &top)
+{
+    const QByteArray folder = top + "/gry";
+    const QByteArray where = top + "/serwer";
+    if (::mkdir(folder.constData(), 0755) != 0 || ::mkdir(folder + "/stare", 0755) != 0
+        || ::mkdir(where.constData(), 0755) != 0)
+        return false;
+    for (int i = 0; i < 20; ++i)
+        ::close(::open(folder + "/gra" + QByteArray::number(i) + ".fab", O_CREAT | O_WRONLY, 0644));
+    DeadShare share(QFile::decodeName(where));
+    if (!share.mounted()) {
+        std::printf("%-8s %-6s %14s (%s)\n", "dead", "play", "skipped", qPrintable(share.why()));
+        return true;
+    }
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--dead", QFile::decodeName(folder), QFile::decodeName(where)});
+    // A window stuck on the share never prints: after this long it counts
+    // as stuck for good.
+    constexpr int StuckMs = 20000;
+    QElapsedTimer t;
+    t.start();
+    while (!child.canReadLine() && child.state() != QProcess::NotRunning && t.elapsed() < StuckMs)
+        child.waitForReadyRead(100);
+    const QList<QByteArray> f = child.readLine().trimmed().split(' ');
+    // What still waits on the share is let go, so that the process can end.
+    share.wake();
+    if (!child.waitForFinished(10000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    if (f.size() != 4) {
+        std::printf("%-8s %-6s %14s\n", "dead", "play",
+                    qPrintable(QStringLiteral("> %1 (stuck)").arg(StuckMs)));
+        return false;
+    }
+    std::printf("%-8s %-6s %14.0f %14.0f %12.1f %12.1f\n", "dead", "play", f[0].toDouble(), f[1].toDouble(),
+                f[2].toDouble() / 1024, f[3].toDouble() / 1024);
+    std::fflush(stdout);
+    return true;
+}
+
 // One case in this process: prints "stall done peak before".
 int runCase(const QString &shapeName, const QString &way, const QString &folder)
 {
@@ -236,6 +349,10 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 4 && qstrcmp(argv[1], "--dead") == 0) {
+        QApplication app(argc, argv);
+        return runDeadCase(QFile::decodeName(argv[2]), QFile::decodeName(argv[3]));
+    }
     if (argc == 5 && qstrcmp(argv[1], "--case") == 0) {
         QApplication app(argc, argv);
         return runCase(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QFile::decodeName(argv[4]));
@@ -248,11 +365,23 @@ int main(int argc, char **argv)
     if (shapes.isEmpty()) {
         for (const Shape &s : Shapes)
             shapes << s.name;
+        shapes << "dead";
     }
     std::printf("%-8s %-6s %14s %14s %12s %12s\n", "shape", "way", "no answer (ms)", "filled (ms)", "peak (MB)",
                 "before (MB)");
     int failures = 0;
     for (const QString &name : shapes) {
+        if (name == QLatin1String("dead")) {
+            const QByteArray top = QFile::encodeName(topDir) + "/bench-dead";
+            std::error_code ignored;
+            std::filesystem::remove_all(top.toStdString(), ignored);
+            ::mkdir(top.constData(), 0755);
+            if (!benchDeadShare(top))
+                ++failures;
+            // Only once the share is unmounted: removing goes through it.
+            std::filesystem::remove_all(top.toStdString(), ignored);
+            continue;
+        }
         const Shape *shape = shapeNamed(name);
         if (!shape) {
             std::fprintf(stderr, "no shape %s\n", qPrintable(name));

@@ -1,11 +1,13 @@
 // Opening a window and closing it through its close box, a thousand times,
 // leaves nothing behind: as many widgets and objects as before, and, where
 // the allocator can tell, no more memory in use.
+#include "filelist.h"
 #include "player.h"
 #include "programs.h"
 #include "quietplatform.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -132,8 +134,15 @@ private slots:
             } else {
                 if (!chooseMenu(main, round % 2 ? "mnladuj" : "mnzapisz") || !opened.isShown())
                     return false;
-                if (!doubleClickItem(widget<DirList>(opened, "Dir1"), "Gry")
-                    || !pick(widget<ListBox>(opened, "File1"), "zapis.fab"))
+                if (!doubleClickItem(widget<DirList>(opened, "Dir1"), "Gry"))
+                    return false;
+                // On a loaded machine the folder may come a moment after the
+                // double click, as the player would see it come.
+                auto *files = widget<FileList>(opened, "File1");
+                QDeadlineTimer patience(10000);
+                while (files->isReading() && !patience.hasExpired())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                if (!pick(files, "zapis.fab"))
                     return false;
             }
             opened.window()->close();
