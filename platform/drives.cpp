@@ -354,8 +354,14 @@ FolderScan::FolderScan(const QString &path, Keep keep)
     , m_keep(keep)
 {
     const QFileInfo info(path);
-    if (!info.exists())
-        m_problem = problemText(0, path);
+    // A drive letter whose root cannot be seen is a reader or a disc drive
+    // without its medium, or a share that is not connected.
+    if (!info.exists() && QDir(path).isRoot())
+        m_problem = QStringLiteral("Napęd „%1” nie jest gotowy: nie ma w nim nośnika albo jest odłączony.")
+                        .arg(path.left(2).toLower());
+    else if (!info.exists())
+        m_problem = QStringLiteral("Folder „%1” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.")
+                        .arg(shortPath(path));
     else if (!info.isDir())
         m_problem = QStringLiteral("„%1” nie jest folderem.").arg(shortPath(path));
     else if (!info.isReadable())
