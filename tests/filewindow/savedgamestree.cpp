@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -18,6 +20,7 @@ bool write(const QString &path, const QByteArray &contents)
     return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size();
 }
 
+#ifndef Q_OS_WIN
 // Names that are not UTF-8 cannot pass through QString: made from bytes.
 bool writeRaw(const QByteArray &path)
 {
@@ -27,6 +30,7 @@ bool writeRaw(const QByteArray &path)
     std::fclose(raw);
     return true;
 }
+#endif
 
 } // namespace
 
@@ -37,6 +41,9 @@ SavedGamesTree::SavedGamesTree()
         return;
     QDir top(root());
     const QByteArray games = QFile::encodeName(this->games());
+#ifdef Q_OS_WIN
+    Q_UNUSED(games);
+#endif
     m_valid = top.mkpath("gry/stare") && top.mkpath("gry/Złote") && top.mkpath("inne")
               && write(this->games() + "/zapis1.fab", "FIRMA ABC\nKASA 1000\n")
               && write(this->games() + "/Zażółć gęślą jaźń.fab", "gra\n") && write(this->games() + "/a.fab", "")
@@ -44,10 +51,13 @@ SavedGamesTree::SavedGamesTree()
               && write(this->games() + '/' + longName(), "długa\n")
               && write(this->games() + "/stare/stary.fab", "stara gra\n")
               && write(this->games() + "/Złote/złoto.fab", "złoto\n") && write(other() + "/inny.fab", "inna\n")
+#ifndef Q_OS_WIN
+              // Windows names are UTF-16, and its links are no folder links.
               && writeRaw(games + "/z\xc5\x82\xff.fab")
               && ::mkdir((games + "/\xfe\xfdkatalog").constData(), 0755) == 0
               && QFile::link("nie-ma-takiego", this->games() + "/wiszący")
               && QFile::link("pętla", this->games() + "/pętla") && QFile::link(".", this->games() + "/krąg")
+#endif
               && QDir::setCurrent(this->games());
 }
 

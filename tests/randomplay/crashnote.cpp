@@ -11,7 +11,13 @@
 #include <vector>
 
 #include <fcntl.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#define STDERR_FILENO 2
+#define O_CLOEXEC 0
+#else
 #include <unistd.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
 #include <sanitizer/common_interface_defs.h>
@@ -37,12 +43,18 @@ struct Note {
 
 Note note;
 
+#ifdef Q_OS_WIN
+// The C run-time's signals; a crash in Windows code shows in the test's exit.
+const int Signals[] = {SIGSEGV, SIGFPE, SIGILL, SIGABRT};
+void (*previous[sizeof Signals / sizeof Signals[0]])(int);
+#else
 const int Signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction previous[sizeof Signals / sizeof Signals[0]];
+#endif
 
 void put(const char *s)
 {
-    const ssize_t ignored = ::write(STDERR_FILENO, s, std::strlen(s));
+    const auto ignored = ::write(STDERR_FILENO, s, unsigned(std::strlen(s)));
     (void)ignored;
 }
 
@@ -62,8 +74,13 @@ void onSignal(int signal)
 {
     tell();
     for (size_t i = 0; i < sizeof Signals / sizeof Signals[0]; ++i) {
-        if (Signals[i] == signal)
+        if (Signals[i] == signal) {
+#ifdef Q_OS_WIN
+            std::signal(signal, previous[i]);
+#else
             sigaction(signal, &previous[i], nullptr);
+#endif
+        }
     }
     raise(signal);
 }
@@ -77,10 +94,14 @@ void CrashNote::install()
         return;
     installed = true;
     for (size_t i = 0; i < sizeof Signals / sizeof Signals[0]; ++i) {
+#ifdef Q_OS_WIN
+        previous[i] = std::signal(Signals[i], onSignal);
+#else
         struct sigaction a = {};
         a.sa_handler = onSignal;
         sigemptyset(&a.sa_mask);
         sigaction(Signals[i], &a, &previous[i]);
+#endif
     }
 #ifdef FABRO_HAS_SANITIZER
     __sanitizer_set_death_callback(tell);
@@ -97,7 +118,7 @@ void CrashNote::begin(const QString &program, quint64 seed)
                                              .arg(QCoreApplication::applicationPid()));
     note.log = ::open(QFile::encodeName(note.logPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const QByteArray head = Magic + '\t' + program.toUtf8() + '\n';
-    if (note.log >= 0 && ::write(note.log, head.constData(), size_t(head.size())) != head.size()) {
+    if (note.log >= 0 && ::write(note.log, head.constData(), unsigned(head.size())) != head.size()) {
         ::close(note.log);
         note.log = -1;
     }
@@ -122,7 +143,7 @@ void CrashNote::action(qsizetype index, const PlayerAction &action)
     if (note.log >= 0) {
         // Unbuffered: the line is on disk before the action is done.
         const QByteArray line = action.toLine();
-        if (::write(note.log, line.constData(), size_t(line.size())) != line.size()) {
+        if (::write(note.log, line.constData(), unsigned(line.size())) != line.size()) {
             ::close(note.log);
             note.log = -1;
         }

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace fabro::test {
 
@@ -17,6 +19,7 @@ bool touch(const QString &path)
     return f.open(QIODevice::WriteOnly) && f.write("FABRO\n") == 6;
 }
 
+#ifndef Q_OS_WIN
 // A name given as bytes, so that it need not be UTF-8.
 bool touchBytes(const QByteArray &path)
 {
@@ -29,6 +32,7 @@ bool touchBytes(const QByteArray &path)
 
 // The Latin-2 name ("łódź") of a folder and a file in drive A.
 const QByteArray NotUtf8 = QByteArrayLiteral("/\xb3\xf3" "d\xbc");
+#endif
 
 } // namespace
 
@@ -39,10 +43,12 @@ ThreeDriveTree::ThreeDriveTree()
 
 ThreeDriveTree::~ThreeDriveTree()
 {
+#ifndef Q_OS_WIN
     // QDir cannot name these, so they go first, by their bytes.
     const QByteArray a = QFile::encodeName(root() + QStringLiteral("/A"));
     ::unlink((a + NotUtf8 + ".fab").constData());
     ::rmdir((a + NotUtf8).constData());
+#endif
 }
 
 QList<Drive> ThreeDriveTree::drives() const
@@ -84,6 +90,10 @@ bool ThreeDriveTree::make()
         if (!touch(top.filePath(QStringLiteral("A/Gry/zapis%1.fab").arg(i, 2, 10, QLatin1Char('0')))))
             return false;
     }
+#ifdef Q_OS_WIN
+    // Windows names are UTF-16 and its links need rights a pupil lacks.
+    return true;
+#else
     // A folder link that leads back to its own folder, one that leads
     // nowhere, and a folder and a file named in Latin-2 bytes ("łódź").
     const QByteArray a = QFile::encodeName(top.filePath("A"));
@@ -92,6 +102,7 @@ bool ThreeDriveTree::make()
         || ::mkdir((a + NotUtf8).constData(), 0755) != 0 || !touchBytes(a + NotUtf8 + ".fab"))
         return false;
     return true;
+#endif
 }
 
 } // namespace fabro::test
