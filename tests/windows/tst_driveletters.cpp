@@ -1,0 +1,150 @@
+// The file window on Windows drive letters: the drive list shows the letters
+// the system has, a letter mapped to a folder is read like any drive, and a
+// letter whose medium is missing is told as a drive that is not ready while
+// the window goes on answering.
+#include "dirlist.h"
+#include "drivelist.h"
+#include "filelist.h"
+#include "form.h"
+#include "game.h"
+#include "player.h"
+#include "program.h"
+#include "projectfabro2.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <windows.h>
+
+using namespace fabro;
+
+namespace {
+
+// A drive letter for the test's life, as `subst` makes one.
+class MappedLetter {
+public:
+    MappedLetter(wchar_t letter, const QString &target, bool raw = false)
+        : m_name{letter, L':', 0}
+    {
+        const std::wstring t = (raw ? target : QDir::toNativeSeparators(target)).toStdWString();
+        m_ok = DefineDosDeviceW(raw ? DDD_RAW_TARGET_PATH : 0, m_name, t.c_str());
+    }
+    ~MappedLetter()
+    {
+        if (m_ok)
+            DefineDosDeviceW(DDD_REMOVE_DEFINITION, m_name, nullptr);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    wchar_t m_name[3];
+    bool m_ok = false;
+};
+
+} // namespace
+
+class DriveLettersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(QDir(m_folder.path()).mkpath("Gry"));
+        QFile game(m_folder.filePath("zapis.fab"));
+        QVERIFY(game.open(QIODevice::WriteOnly));
+        game.close();
+        m_program = std::make_unique<Program>(game::words());
+        buildPROJECTFABRO2(*m_program);
+        m_program->start();
+        m_main = m_program->form("Form1");
+        m_files = m_program->form("Form2");
+        QVERIFY(QTest::qWaitForWindowExposed(m_main->window()));
+    }
+    void cleanup()
+    {
+        m_program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void driveListShowsTheSystemsLetters()
+    {
+        MappedLetter m(L'M', m_folder.path());
+        QVERIFY(m.ok());
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(m_files->isShown());
+        const QStringList letters = driveLetters();
+        QVERIFY2(letters.contains("c:"), qPrintable(letters.join(' ')));
+        QVERIFY2(letters.contains("m:"), qPrintable(letters.join(' ')));
+        // The drive shown is the one that holds the current folder.
+        QCOMPARE(drives()->currentText().left(2), QDir::currentPath().left(2).toLower());
+    }
+
+    void chosenLetterMovesBothLists()
+    {
+        MappedLetter m(L'M', m_folder.path());
+        QVERIFY(m.ok());
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+
+        QVERIFY(test::choose(drives(), entryOf("m:")));
+
+        QTRY_COMPARE(QDir::cleanPath(folders()->path()).toLower(), QString("m:/"));
+        QTRY_VERIFY2(test::items(folders()).join('|').contains("Gry"), qPrintable(test::items(folders()).join('|')));
+        QTRY_COMPARE(test::items(files()), QStringList{"zapis.fab"});
+        QVERIFY(test::shownMessages(m_files->window()).isEmpty());
+        QCOMPARE(drives()->currentText().left(2), QString("m:"));
+    }
+
+    void letterWithoutMediumIsToldAndTheListsStay()
+    {
+        // A letter that leads to no device: a card reader without its card.
+        MappedLetter n(L'N', QStringLiteral("\\Device\\FabroNoMedium"), true);
+        QVERIFY(n.ok());
+        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        if (!driveLetters().contains("n:"))
+            QSKIP("the system does not list a drive letter without its device");
+        const QString before = folders()->path();
+
+        QVERIFY(test::choose(drives(), entryOf("n:")));
+
+        QTRY_COMPARE(test::shownMessages(m_files->window()).size(), 1);
+        const QString text = test::shownMessages(m_files->window()).first()->text();
+        QVERIFY2(text.contains("n:") && text.contains("nie jest gotowy"), qPrintable(text));
+        test::dismissMessages(m_files->window());
+        QCOMPARE(folders()->path(), before);
+        QCOMPARE(drives()->currentText().left(2), before.left(2).toLower());
+    }
+
+private:
+    DriveList *drives() { return test::widget<DriveList>(*m_files, "Drive1"); }
+    DirList *folders() { return test::widget<DirList>(*m_files, "Dir1"); }
+    FileList *files() { return test::widget<FileList>(*m_files, "File1"); }
+    QStringList driveLetters()
+    {
+        QStringList letters;
+        for (int i = 0; i < drives()->count(); ++i)
+            letters << drives()->itemText(i).left(2);
+        return letters;
+    }
+    QString entryOf(const QString &letter)
+    {
+        for (int i = 0; i < drives()->count(); ++i) {
+            if (drives()->itemText(i).startsWith(letter))
+                return drives()->itemText(i);
+        }
+        return letter;
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<Program> m_program;
+    Form *m_main = nullptr;
+    Form *m_files = nullptr;
+};
+
+QTEST_MAIN(DriveLettersTest)
+#include "tst_driveletters.moc"
