@@ -2,8 +2,9 @@
 # written to one generated header, fabroconfig.h (from fabroconfig.h.in),
 # each switch defined as 0 or 1: code tests it with #if, and a misspelt
 # switch name warns (-Wundef) instead of quietly reading as off.
+# (Never in a Windows build, whatever the build machine has.)
 find_package(PkgConfig QUIET)
-if(PkgConfig_FOUND)
+if(PkgConfig_FOUND AND NOT WIN32)
     pkg_check_modules(XCB IMPORTED_TARGET xcb)
 endif()
 # Where the desktop is an X server, the window manager is asked for its frame
@@ -12,7 +13,9 @@ set(FABRO_HAVE_XCB ${XCB_FOUND})
 
 # fontconfig, which Qt finds fonts with on Linux, to read its configuration
 # early (see runProgram).
-find_package(Fontconfig QUIET)
+if(NOT WIN32)
+    find_package(Fontconfig QUIET)
+endif()
 set(FABRO_HAVE_FONTCONFIG ${Fontconfig_FOUND})
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/fabroconfig.h.in

@@ -115,6 +115,20 @@ QString SavedGamesTree::undecodableFolder()
     return QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbdkatalog");
 }
 
+namespace {
+
+// A path's name as its bytes (UTF-8 where the system names in UTF-16).
+std::string bytesOf(const std::filesystem::path &p)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(p.native()).toStdString();
+#else
+    return p.native();
+#endif
+}
+
+} // namespace
+
 QList<QByteArray> SavedGamesTree::fingerprint(const QString &root)
 {
     namespace fs = std::filesystem;
@@ -123,9 +137,9 @@ QList<QByteArray> SavedGamesTree::fingerprint(const QString &root)
     for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator(); ++it) {
         const fs::directory_entry &e = *it;
         std::ostringstream line;
-        line << e.path().native() << ' ';
+        line << bytesOf(e.path()) << ' ';
         if (e.is_symlink()) {
-            line << "link " << fs::read_symlink(e.path()).native();
+            line << "link " << bytesOf(fs::read_symlink(e.path()));
         } else {
             line << (e.is_directory() ? "folder " : "file ")
                  << e.last_write_time().time_since_epoch().count();

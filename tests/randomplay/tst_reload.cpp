@@ -37,6 +37,20 @@ size_t heapInUse()
 }
 constexpr int WarmUp = 100;
 constexpr size_t HeapSlack = 4 * 1024;
+#elif defined(Q_OS_WIN)
+// The C run-time heap's blocks in use, walked one by one.
+size_t heapInUse()
+{
+    _HEAPINFO block{};
+    size_t used = 0;
+    while (_heapwalk(&block) == _HEAPOK) {
+        if (block._useflag == _USEDENTRY)
+            used += block._size;
+    }
+    return used;
+}
+constexpr int WarmUp = 1000;
+constexpr size_t HeapSlack = 64 * 1024;
 #else
 // glibc's count also holds freed blocks kept for reuse and the cost of
 // fragments, which creeps up over the first thousand rounds and then
