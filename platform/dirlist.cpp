@@ -162,6 +162,10 @@ void DirList::showChain(const QString &root, const QString &path)
     setUpdatesEnabled(false);
     clear();
     addItems(shown);
+    for (int r = 0; r < m_chainRows; ++r) {
+        item(r)->setData(FolderLevelRole, r);
+        item(r)->setData(FolderOpenRole, true);
+    }
     setCurrentRow(m_chainRows - 1);
     setUpdatesEnabled(true);
     scrollToItem(currentItem());
@@ -169,8 +173,11 @@ void DirList::showChain(const QString &root, const QString &path)
 
 void DirList::addSubfolders(const QStringList &names, bool done)
 {
+    const int first = count();
     m_subfolders.append(names);
     addItems(shownNames(names));
+    for (int r = first; r < count(); ++r)
+        item(r)->setData(FolderLevelRole, m_chainRows);
     if (done)
         emit listed();
 }
