@@ -3,6 +3,7 @@
 #include "dirlistdelegate.h"
 #include "dirlistreader.h"
 #include "filesystem.h"
+#include "readingnote.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -42,6 +43,7 @@ DirList::DirList(QWidget *parent)
     const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     setIconSize(QSize(size, size));
     setItemDelegate(new DirListDelegate(this));
+    new ReadingNote(this, m_reader);
     connect(m_reader, &FolderReader::arrived, this, &DirList::addSubfolders);
     connect(m_reader, &FolderReader::failed, this, [this](const QString &why) {
         emit problem(why, QStringLiteral("Folder: %1").arg(shownPath(m_path)));

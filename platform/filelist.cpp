@@ -3,6 +3,7 @@
 #include "dirlistreader.h"
 #include "drives.h"
 #include "filesystem.h"
+#include "readingnote.h"
 
 #include <QDir>
 
@@ -16,6 +17,7 @@ FileList::FileList(QWidget *parent)
     // Every row is one line of the same font: the view need not measure
     // each of a large folder's files.
     setUniformItemSizes(true);
+    new ReadingNote(this, m_reader);
     connect(m_reader, &FolderReader::arrived, this, &FileList::addFiles);
     connect(m_reader, &FolderReader::failed, this, [this](const QString &why) {
         emit problem(why, QStringLiteral("Folder: %1").arg(shownPath(m_path)));
