@@ -4,6 +4,7 @@
 #include "dirlistreader.h"
 #include "filesystem.h"
 #include "readingnote.h"
+#include "runtimetexts.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -46,7 +47,7 @@ DirList::DirList(QWidget *parent)
     new ReadingNote(this, m_reader);
     connect(m_reader, &FolderReader::arrived, this, &DirList::addSubfolders);
     connect(m_reader, &FolderReader::failed, this, [this](const QString &why) {
-        emit problem(why, QStringLiteral("Folder: %1").arg(shownPath(m_path)));
+        emit problem(why, runtimetexts::folderDetails(shownPath(m_path)));
     });
     connect(m_reader, &FolderReader::opened, this, [this] {
         moveTo(m_reader->openedPath());
@@ -194,8 +195,8 @@ void DirList::report(const QString &what, const QString &target)
 {
     // Back on the folder shown, so that the list says where the player is.
     setCurrentRow(currentFolderRow());
-    emit problem(what + QStringLiteral("\nListy pokazują nadal folder „%1”.").arg(shortPath(m_path)),
-                 QStringLiteral("Folder: %1\nListy pokazują: %2").arg(shownPath(target), shownPath(m_path)));
+    emit problem(what + runtimetexts::listsStillShow(shortPath(m_path)),
+                 runtimetexts::folderAndListsDetails(shownPath(target), shownPath(m_path)));
 }
 
 void DirList::keyPressEvent(QKeyEvent *event)

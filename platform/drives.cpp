@@ -1,5 +1,7 @@
 #include "drives.h"
 
+#include "runtimetexts.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -87,27 +89,27 @@ QString problemText(int error, const QString &path)
 #else
     switch (error) {
     case ENOENT:
-        return QStringLiteral("Folder „%1” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.").arg(p);
+        return runtimetexts::folderMissing(p);
     case ENOTDIR:
-        return QStringLiteral("„%1” nie jest folderem.").arg(p);
+        return runtimetexts::notAFolder(p);
     case EACCES:
     case EPERM:
-        return QStringLiteral("Brak dostępu do folderu „%1”.").arg(p);
+        return runtimetexts::noAccess(p);
 #ifdef ENOMEDIUM
     case ENOMEDIUM:
-        return QStringLiteral("W napędzie „%1” nie ma nośnika.").arg(p);
+        return runtimetexts::noMedium(p);
 #endif
     case ENODEV:
     case ENXIO:
-        return QStringLiteral("Nośnik z folderem „%1” został wyjęty albo odłączony.").arg(p);
+        return runtimetexts::folderMediumGone(p);
     case ELOOP:
-        return QStringLiteral("Folderu „%1” nie można otworzyć: dowiązania symboliczne tworzą pętlę.").arg(p);
+        return runtimetexts::linkLoop(p);
     case ENAMETOOLONG:
-        return QStringLiteral("Ścieżka „%1” jest za długa.").arg(p);
+        return runtimetexts::pathTooLong(p);
     case EIO:
-        return QStringLiteral("Błąd urządzenia przy odczycie folderu „%1”.").arg(p);
+        return runtimetexts::deviceError(p);
     default:
-        return QStringLiteral("Nie można odczytać folderu „%1” (błąd systemu nr %2).").arg(p).arg(error);
+        return runtimetexts::systemError(p, error);
     }
 #endif
 }
@@ -263,7 +265,7 @@ QString folderAbove(const QString &path)
 
 QString mediumGoneText(const QString &root)
 {
-    return QStringLiteral("Nośnik z napędu „%1” został wyjęty albo odłączony.").arg(shortPath(root));
+    return runtimetexts::driveMediumGone(shortPath(root));
 }
 
 QString nearestReadableFolder(const QString &path)

@@ -1,6 +1,7 @@
 #include "readingnote.h"
 
 #include "dirlistreader.h"
+#include "runtimetexts.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>
@@ -22,11 +23,10 @@ void ReadingNote::update()
     case FolderReader::Busy::Idle:
         break;
     case FolderReader::Busy::Reading:
-        text = QStringLiteral("Wczytywanie folderu…");
+        text = runtimetexts::readingFolder();
         break;
     case FolderReader::Busy::NotAnswering:
-        text = QStringLiteral("Napęd z folderem „%1” nie odpowiada. Można wybrać inny napęd albo folder.")
-                   .arg(shortPath(m_reader->waitedPath(), 40));
+        text = runtimetexts::driveNotAnswering(shortPath(m_reader->waitedPath(), 40));
         break;
     }
     QWidget *view = m_list->viewport();
