@@ -3,6 +3,8 @@
 #include "dirlistdelegate.h"
 #include "dirlistreader.h"
 #include "filesystem.h"
+#include "readingnote.h"
+#include "runtimetexts.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -42,9 +44,10 @@ DirList::DirList(QWidget *parent)
     const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     setIconSize(QSize(size, size));
     setItemDelegate(new DirListDelegate(this));
+    new ReadingNote(this, m_reader);
     connect(m_reader, &FolderReader::arrived, this, &DirList::addSubfolders);
     connect(m_reader, &FolderReader::failed, this, [this](const QString &why) {
-        emit problem(why, QStringLiteral("Folder: %1").arg(shownPath(m_path)));
+        emit problem(why, runtimetexts::folderDetails(shownPath(m_path)));
     });
     connect(m_reader, &FolderReader::opened, this, [this] {
         moveTo(m_reader->openedPath());
@@ -162,6 +165,10 @@ void DirList::showChain(const QString &root, const QString &path)
     setUpdatesEnabled(false);
     clear();
     addItems(shown);
+    for (int r = 0; r < m_chainRows; ++r) {
+        item(r)->setData(FolderLevelRole, r);
+        item(r)->setData(FolderOpenRole, true);
+    }
     setCurrentRow(m_chainRows - 1);
     setUpdatesEnabled(true);
     scrollToItem(currentItem());
@@ -169,8 +176,11 @@ void DirList::showChain(const QString &root, const QString &path)
 
 void DirList::addSubfolders(const QStringList &names, bool done)
 {
+    const int first = count();
     m_subfolders.append(names);
     addItems(shownNames(names));
+    for (int r = first; r < count(); ++r)
+        item(r)->setData(FolderLevelRole, m_chainRows);
     if (done)
         emit listed();
 }
@@ -185,8 +195,8 @@ void DirList::report(const QString &what, const QString &target)
 {
     // Back on the folder shown, so that the list says where the player is.
     setCurrentRow(currentFolderRow());
-    emit problem(what + QStringLiteral("\nListy pokazują nadal folder „%1”.").arg(shortPath(m_path)),
-                 QStringLiteral("Folder: %1\nListy pokazują: %2").arg(shownPath(target), shownPath(m_path)));
+    emit problem(what + runtimetexts::listsStillShow(shortPath(m_path)),
+                 runtimetexts::folderAndListsDetails(shownPath(target), shownPath(m_path)));
 }
 
 void DirList::keyPressEvent(QKeyEvent *event)

@@ -1,7 +1,6 @@
 #include "dirlistdelegate.h"
 
-#include "dirlist.h"
-
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -29,7 +28,7 @@ const FolderIcons &folderIcons(QStyle *style)
 
 } // namespace
 
-DirListDelegate::DirListDelegate(DirList *list)
+DirListDelegate::DirListDelegate(QAbstractItemView *list)
     : QStyledItemDelegate(list)
     , m_list(list)
     , m_open(folderIcons(list->style()).open)
@@ -37,10 +36,13 @@ DirListDelegate::DirListDelegate(DirList *list)
 {
 }
 
-int DirListDelegate::indent(int row) const
+int DirListDelegate::indent(const QModelIndex &index) const
 {
-    const int level = m_list->levelOf(row);
-    const int deepest = m_list->currentFolderRow() + 1;
+    const int level = index.data(FolderLevelRole).toInt();
+    // The subfolders lie one below the folder shown, and end the list; so the
+    // last row tells how deep the list goes.
+    const QModelIndex last = index.siblingAtRow(index.model()->rowCount() - 1);
+    const int deepest = last.data(FolderLevelRole).toInt() + (last.data(FolderOpenRole).toBool() ? 1 : 0);
     const int room = std::max(0, m_list->viewport()->width() / 2 - m_list->iconSize().width());
     // Full steps while the chain fits; beyond that, the same room shared out.
     if (deepest * IndentPerLevel <= room)
@@ -53,9 +55,9 @@ void DirListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     QStyleOptionViewItem o = option;
     initStyleOption(&o, index);
     o.features |= QStyleOptionViewItem::HasDecoration;
-    o.icon = index.row() <= m_list->currentFolderRow() ? m_open : m_closed;
+    o.icon = index.data(FolderOpenRole).toBool() ? m_open : m_closed;
     o.decorationSize = m_list->iconSize();
-    o.rect.setLeft(o.rect.left() + indent(index.row()));
+    o.rect.setLeft(o.rect.left() + indent(index));
     const QWidget *w = option.widget;
     (w ? w->style() : m_list->style())->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
 }

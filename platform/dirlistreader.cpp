@@ -2,9 +2,7 @@
 
 #include "filesystem.h"
 
-#include <QAbstractScrollArea>
 #include <QCoreApplication>
-#include <QLabel>
 
 #include <algorithm>
 #include <atomic>
@@ -120,10 +118,9 @@ struct FolderReader::Job {
     }
 };
 
-FolderReader::FolderReader(FolderScan::Keep keep, QAbstractScrollArea *list)
-    : QObject(list)
+FolderReader::FolderReader(FolderScan::Keep keep, QObject *parent)
+    : QObject(parent)
     , m_keep(keep)
-    , m_list(list)
     , m_fs(currentFileSystem())
 {
     m_parts.setInterval(0);
@@ -132,13 +129,13 @@ FolderReader::FolderReader(FolderScan::Keep keep, QAbstractScrollArea *list)
     m_slow.setInterval(MomentMs);
     connect(&m_slow, &QTimer::timeout, this, [this] {
         m_slowPassed = true;
-        updateNote();
+        updateBusy();
     });
     m_silent.setSingleShot(true);
     m_silent.setInterval(SilentMs);
     connect(&m_silent, &QTimer::timeout, this, [this] {
         m_silentNow = true;
-        updateNote();
+        updateBusy();
     });
 }
 
@@ -226,7 +223,7 @@ FolderReader::Opening FolderReader::open(const QString &path, bool climb)
             hold.unlock();
             m_silentNow = false;
             m_silent.start();
-            updateNote();
+            updateBusy();
             return Opening::Waiting;
         }
     }
@@ -257,7 +254,7 @@ bool FolderReader::takeOpening(const std::shared_ptr<Job> &job)
         m_readAsked = false;
         m_problem.clear();
     }
-    updateNote();
+    updateBusy();
     return opened;
 }
 
@@ -322,7 +319,7 @@ void FolderReader::dropWaiting()
     m_next.reset();
     m_silent.stop();
     m_silentNow = false;
-    updateNote();
+    updateBusy();
 }
 
 bool FolderReader::isReading() const
@@ -338,7 +335,7 @@ void FolderReader::stopSending()
     m_reading = false;
     m_slow.stop();
     m_slowPassed = false;
-    updateNote();
+    updateBusy();
 }
 
 void FolderReader::deliver(QStringList names)
@@ -361,35 +358,24 @@ void FolderReader::sendPart()
     emit arrived(part, done);
 }
 
-void FolderReader::updateNote()
+QString FolderReader::waitedPath() const
 {
-    QString text;
-    if (m_next && m_silentNow) {
-        text = QStringLiteral("Napęd z folderem „%1” nie odpowiada. Można wybrać inny napęd albo folder.")
-                   .arg(shortPath(m_next->path, 40));
-    } else if (m_next || (m_reading && m_slowPassed)) {
-        text = QStringLiteral("Wczytywanie folderu…");
-    }
-    QWidget *view = m_list->viewport();
-    if (text.isEmpty()) {
-        if (m_note)
-            m_note->hide();
-        view->unsetCursor();
+    return m_next ? m_next->path : QString();
+}
+
+void FolderReader::updateBusy()
+{
+    Busy busy = Busy::Idle;
+    if (m_next && m_silentNow)
+        busy = Busy::NotAnswering;
+    else if (m_next || (m_reading && m_slowPassed))
+        busy = Busy::Reading;
+    const QString path = waitedPath();
+    if (busy == m_busy && path == m_busyPath)
         return;
-    }
-    if (!m_note) {
-        m_note = new QLabel(view);
-        m_note->setObjectName(QStringLiteral("reading"));
-        m_note->setAutoFillBackground(true);
-        m_note->setWordWrap(true);
-        m_note->setMargin(2);
-    }
-    m_note->setText(text);
-    m_note->setFixedWidth(view->width());
-    m_note->setFixedHeight(m_note->heightForWidth(view->width()));
-    m_note->move(0, view->height() - m_note->height());
-    m_note->show();
-    view->setCursor(Qt::BusyCursor);
+    m_busy = busy;
+    m_busyPath = path;
+    emit busyChanged();
 }
 
 } // namespace fabro

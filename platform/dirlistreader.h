@@ -3,14 +3,10 @@
 #include "drives.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
 #include <memory>
-
-class QAbstractScrollArea;
-class QLabel;
 
 namespace fabro {
 
@@ -29,6 +25,9 @@ class FileSystem;
 // shown, and its reading, as they were. Asking for another folder drops the
 // one asked for before, and an answer that comes after it was dropped is
 // thrown away.
+//
+// It shows nothing itself: busy() and busyChanged tell the list when to
+// say that it is reading or waiting (see ReadingNote).
 class FolderReader : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +37,14 @@ public:
         Waiting  // no answer yet: opened or refused come when it answers
     };
 
-    FolderReader(FolderScan::Keep keep, QAbstractScrollArea *list);
+    // What the list is to tell the player while it waits on the reader.
+    enum class Busy {
+        Idle,        // nothing to tell
+        Reading,     // a folder is being opened, or read for longer than a moment
+        NotAnswering // the folder asked for has had no answer from its disk for a while
+    };
+
+    FolderReader(FolderScan::Keep keep, QObject *parent);
     ~FolderReader() override;
 
     // Asks for the folder. With climb, a folder that cannot be opened gives
@@ -60,6 +66,9 @@ public:
     bool isReading() const;
     // True while a folder asked for has not answered.
     bool isWaiting() const { return bool(m_next); }
+    Busy busy() const { return m_busy; }
+    // The folder asked for and not answered yet; empty when none is.
+    QString waitedPath() const;
 
 signals:
     // The folder asked for, which kept the list waiting, has opened: the
@@ -71,6 +80,8 @@ signals:
     void arrived(const QStringList &names, bool done);
     // Reading the folder shown failed part way.
     void failed(const QString &problem);
+    // busy() or waitedPath() changed.
+    void busyChanged();
 
 private:
     struct Job;
@@ -82,10 +93,9 @@ private:
     void deliver(QStringList names);
     void sendPart();
     void stopSending();
-    void updateNote();
+    void updateBusy();
 
     const FolderScan::Keep m_keep;
-    QAbstractScrollArea *const m_list;
     std::shared_ptr<FileSystem> m_fs;
     // The folder shown while it is read, and the one asked for next.
     std::shared_ptr<Job> m_shown;
@@ -103,7 +113,8 @@ private:
     bool m_reading = false;
     bool m_slowPassed = false;
     bool m_readAsked = false;
-    QPointer<QLabel> m_note;
+    Busy m_busy = Busy::Idle;
+    QString m_busyPath;
 };
 
 } // namespace fabro

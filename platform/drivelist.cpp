@@ -1,6 +1,7 @@
 #include "drivelist.h"
 
 #include "filesystem.h"
+#include "runtimetexts.h"
 
 #include <QDir>
 #include <QHash>
@@ -122,7 +123,7 @@ void DriveList::chosen(int index)
     }
     const QList<Drive> now = m_source();
     if (std::none_of(now.cbegin(), now.cend(), [&](const Drive &d) { return d.root == root; }))
-        emit problem(mediumGoneText(root), QStringLiteral("Napęd: %1").arg(shownPath(root)));
+        emit problem(mediumGoneText(root), runtimetexts::driveDetails(shownPath(root)));
 }
 
 // Drawn as a field in the list's own background colour, like the folder and

@@ -1,5 +1,7 @@
 #include "drives.h"
 
+#include "runtimetexts.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -87,27 +89,27 @@ QString problemText(int error, const QString &path)
 #else
     switch (error) {
     case ENOENT:
-        return QStringLiteral("Folder „%1” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.").arg(p);
+        return runtimetexts::folderMissing(p);
     case ENOTDIR:
-        return QStringLiteral("„%1” nie jest folderem.").arg(p);
+        return runtimetexts::notAFolder(p);
     case EACCES:
     case EPERM:
-        return QStringLiteral("Brak dostępu do folderu „%1”.").arg(p);
+        return runtimetexts::noAccess(p);
 #ifdef ENOMEDIUM
     case ENOMEDIUM:
-        return QStringLiteral("W napędzie „%1” nie ma nośnika.").arg(p);
+        return runtimetexts::noMedium(p);
 #endif
     case ENODEV:
     case ENXIO:
-        return QStringLiteral("Nośnik z folderem „%1” został wyjęty albo odłączony.").arg(p);
+        return runtimetexts::folderMediumGone(p);
     case ELOOP:
-        return QStringLiteral("Folderu „%1” nie można otworzyć: dowiązania symboliczne tworzą pętlę.").arg(p);
+        return runtimetexts::linkLoop(p);
     case ENAMETOOLONG:
-        return QStringLiteral("Ścieżka „%1” jest za długa.").arg(p);
+        return runtimetexts::pathTooLong(p);
     case EIO:
-        return QStringLiteral("Błąd urządzenia przy odczycie folderu „%1”.").arg(p);
+        return runtimetexts::deviceError(p);
     default:
-        return QStringLiteral("Nie można odczytać folderu „%1” (błąd systemu nr %2).").arg(p).arg(error);
+        return runtimetexts::systemError(p, error);
     }
 #endif
 }
@@ -125,27 +127,6 @@ bool isFolder(int dirFd, const dirent *entry)
     return fstatat(dirFd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool isOctal(const QByteArray &s, qsizetype at)
-{
-    return s[at] >= '0' && s[at] <= '3' && s[at + 1] >= '0' && s[at + 1] <= '7' && s[at + 2] >= '0'
-           && s[at + 2] <= '7';
-}
-
-// The mount table writes space, tab, newline and backslash as \ooo.
-QByteArray unescapeMountField(const QByteArray &field)
-{
-    QByteArray out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() && isOctal(field, i + 1)) {
-            out += char((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            out += field[i];
-        }
-    }
-    return out;
-}
 #endif
 
 } // namespace
@@ -284,7 +265,7 @@ QString folderAbove(const QString &path)
 
 QString mediumGoneText(const QString &root)
 {
-    return QStringLiteral("Nośnik z napędu „%1” został wyjęty albo odłączony.").arg(shortPath(root));
+    return runtimetexts::driveMediumGone(shortPath(root));
 }
 
 QString nearestReadableFolder(const QString &path)
@@ -476,6 +457,66 @@ bool FolderScan::readSome(int count)
 
 QList<Drive> mountedDrives()
 {
+    // The table itself, not QStorageInfo: every byte of a mount point's name
+    // is kept, whatever it is, and nothing is asked of the drives.
+    QFile table(QStringLiteral("/proc/self/mounts"));
+    if (!table.open(QIODevice::ReadOnly))
+        return drivesFromMountTable({});
+    return drivesFromMountTable(table.readAll());
+}
+
+QString currentFolder()
+{
+    QByteArray buffer(4096, Qt::Uninitialized);
+    while (!getcwd(buffer.data(), size_t(buffer.size()))) {
+        if (errno != ERANGE)
+            return QDir::rootPath();
+        buffer.resize(buffer.size() * 2);
+    }
+    return nameFromBytes(QByteArray(buffer.constData()));
+}
+
+bool isFolderPath(const QString &path)
+{
+    struct stat st;
+    return stat(bytesOfName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool existsPath(const QString &path)
+{
+    struct stat st;
+    return lstat(bytesOfName(path).constData(), &st) == 0;
+}
+#endif
+
+namespace {
+
+bool isOctal(const QByteArray &s, qsizetype at)
+{
+    return s[at] >= '0' && s[at] <= '3' && s[at + 1] >= '0' && s[at + 1] <= '7' && s[at + 2] >= '0'
+           && s[at + 2] <= '7';
+}
+
+// The mount table writes space, tab, newline and backslash as \ooo.
+QByteArray unescapeMountField(const QByteArray &field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && isOctal(field, i + 1)) {
+            out += char((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QList<Drive> drivesFromMountTable(const QByteArray &table)
+{
     // Memory, kernel and container file systems hold no files of the player.
     static const QByteArrayList pseudo = {
         "autofs", "binfmt_misc", "bpf", "cgroup", "cgroup2", "configfs", "debugfs", "devpts", "devtmpfs",
@@ -487,12 +528,7 @@ QList<Drive> mountedDrives()
 
     QList<Drive> drives;
     drives.append({QStringLiteral("/"), QStringLiteral("/")});
-    // The table itself, not QStorageInfo: every byte of a mount point's name
-    // is kept, whatever it is, and nothing is asked of the drives.
-    QFile table(QStringLiteral("/proc/self/mounts"));
-    if (!table.open(QIODevice::ReadOnly))
-        return drives;
-    for (const QByteArray &line : table.readAll().split('\n')) {
+    for (const QByteArray &line : table.split('\n')) {
         const QByteArrayList f = line.split(' ');
         if (f.size() < 3)
             continue;
@@ -524,30 +560,6 @@ QList<Drive> mountedDrives()
     }
     return drives;
 }
-
-QString currentFolder()
-{
-    QByteArray buffer(4096, Qt::Uninitialized);
-    while (!getcwd(buffer.data(), size_t(buffer.size()))) {
-        if (errno != ERANGE)
-            return QDir::rootPath();
-        buffer.resize(buffer.size() * 2);
-    }
-    return nameFromBytes(QByteArray(buffer.constData()));
-}
-
-bool isFolderPath(const QString &path)
-{
-    struct stat st;
-    return stat(bytesOfName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool existsPath(const QString &path)
-{
-    struct stat st;
-    return lstat(bytesOfName(path).constData(), &st) == 0;
-}
-#endif
 
 QString volumeName(const QString &root)
 {

@@ -30,6 +30,11 @@ QList<Drive> availableDrives();
 // The label is the root; a drive may yet turn out to be a single file bound
 // into place.
 QList<Drive> mountedDrives();
+// The drives a mount table names, from its text as /proc/self/mounts gives
+// it: the root first, then each mount that may hold the player's files, a
+// later mount on the same folder in place of the earlier one. Asks nothing
+// of the system.
+QList<Drive> drivesFromMountTable(const QByteArray &table);
 // The name a volume gives itself, empty when none; asks the drive.
 QString volumeName(const QString &root);
 

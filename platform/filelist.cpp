@@ -3,6 +3,8 @@
 #include "dirlistreader.h"
 #include "drives.h"
 #include "filesystem.h"
+#include "readingnote.h"
+#include "runtimetexts.h"
 
 #include <QDir>
 
@@ -16,9 +18,10 @@ FileList::FileList(QWidget *parent)
     // Every row is one line of the same font: the view need not measure
     // each of a large folder's files.
     setUniformItemSizes(true);
+    new ReadingNote(this, m_reader);
     connect(m_reader, &FolderReader::arrived, this, &FileList::addFiles);
     connect(m_reader, &FolderReader::failed, this, [this](const QString &why) {
-        emit problem(why, QStringLiteral("Folder: %1").arg(shownPath(m_path)));
+        emit problem(why, runtimetexts::folderDetails(shownPath(m_path)));
     });
     connect(m_reader, &FolderReader::opened, this, [this] { moveTo(m_reader->openedPath()); });
     connect(m_reader, &FolderReader::refused, this, [this] {
@@ -130,7 +133,7 @@ void FileList::notAFolder(const QString &target, bool bare)
     }
     if (!bare) {
         if (!m_reader->refusedExists()) {
-            report(QStringLiteral("„%1” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.").arg(shortPath(target)),
+            report(runtimetexts::nothingThere(shortPath(target)),
                    target);
             return;
         }
@@ -147,8 +150,8 @@ void FileList::notAFolder(const QString &target, bool bare)
 
 void FileList::report(const QString &what, const QString &target)
 {
-    emit problem(what + QStringLiteral("\nLista plików pokazuje nadal folder „%1”.").arg(shortPath(m_path)),
-                 QStringLiteral("Ścieżka: %1\nLista plików pokazuje: %2").arg(shownPath(target), shownPath(m_path)));
+    emit problem(what + runtimetexts::fileListStillShows(shortPath(m_path)),
+                 runtimetexts::pathAndFileListDetails(shownPath(target), shownPath(m_path)));
 }
 
 } // namespace fabro

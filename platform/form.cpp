@@ -1,6 +1,5 @@
 #include "form.h"
 
-#include "program.h"
 #include "rawpicture.h"
 #include "systemlook.h"
 #include "windowframe.h"
@@ -115,7 +114,7 @@ void Form::unload()
 void Form::showMessage(const QString &text, QMessageBox::Icon icon, const QString &details)
 {
     load();
-    auto *box = new QMessageBox(icon, m_program.words().messageTitle, text, QMessageBox::Ok, m_window);
+    auto *box = new QMessageBox(icon, m_messageTitle, text, QMessageBox::Ok, m_window);
     box->setObjectName(QStringLiteral("message"));
     if (!details.isEmpty())
         box->setDetailedText(details);

@@ -83,6 +83,8 @@ public:
     // when given, are shown on the player's request.
     void showMessage(const QString &text, QMessageBox::Icon icon = QMessageBox::Information,
                      const QString &details = {});
+    // The title of those boxes; the program sets it when it takes the window.
+    void setMessageTitle(const QString &title) { m_messageTitle = title; }
 
 signals:
     void unloaded();
@@ -137,6 +139,7 @@ private:
 
     Program &m_program;
     const FormSpec m_spec;
+    QString m_messageTitle;
     QPointer<FormWindow> m_window;
     QHash<QString, QObject *> m_controls;
     // Controls declared hidden that are not made yet, and what is to be done

@@ -1,7 +1,5 @@
 #include "label.h"
 
-#include "accessiblecontrols.h"
-
 #include <QMetaMethod>
 #include <QMouseEvent>
 
@@ -14,7 +12,6 @@ Label::Label(QWidget *parent)
     setAutoFillBackground(true);
     setWordWrap(true);
     setFocusPolicy(Qt::NoFocus);
-    AccessibleControls::install();
 }
 
 void Label::setCaption(const QString &caption)

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "accessiblecontrols.h"
 #include "fabroconfig.h"
 #include "filesystem.h"
 #include "installedicon.h"
@@ -27,6 +28,7 @@ Program::Program(ProgramWords words, QObject *parent)
     : QObject(parent)
     , m_words(std::move(words))
 {
+    AccessibleControls::install();
     if (m_words.language.isEmpty())
         return;
     // Qt's own translation as the system installs it; without it Qt's
@@ -48,6 +50,7 @@ Program::~Program()
 void Program::adopt(std::unique_ptr<Form> form)
 {
     Form *f = form.get();
+    f->setMessageTitle(m_words.messageTitle);
     connect(f, &Form::unloaded, this, [this, f] { formUnloaded(f); });
     m_forms.push_back(std::move(form));
 }

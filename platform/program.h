@@ -12,8 +12,9 @@
 
 namespace fabro {
 
-// What the runtime says on its own, in the words of the program that runs
-// on it: the runtime has none of its own.
+// What the runtime says for the program that runs on it, in that program's
+// words. The few texts the runtime has of its own, those of the drive,
+// folder and file lists, are in runtimetexts.h.
 struct ProgramWords {
     // The title of every message box.
     QString messageTitle;

@@ -1,7 +1,5 @@
 #include "textbox.h"
 
-#include "accessiblecontrols.h"
-
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -11,7 +9,6 @@ namespace fabro {
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
-    AccessibleControls::install();
 }
 
 bool TextBox::dblClickHandled() const

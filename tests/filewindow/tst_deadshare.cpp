@@ -66,6 +66,8 @@ private slots:
         QCOMPARE(files()->count(), 0);
         QCOMPARE(note(folders()), QString("Wczytywanie folderu…"));
         QCOMPARE(note(files()), QString("Wczytywanie folderu…"));
+        QCOMPARE(folders()->viewport()->cursor().shape(), Qt::BusyCursor);
+        QCOMPARE(files()->viewport()->cursor().shape(), Qt::BusyCursor);
         test::typeOver(nameBox(), "w trakcie");
         QCOMPARE(nameBox()->text(), QString("w trakcie"));
 
@@ -73,6 +75,7 @@ private slots:
         QTRY_VERIFY(!folders()->isWaiting() && !files()->isWaiting() && !folders()->isReading()
                     && !files()->isReading());
         QCOMPARE(test::items(folders()), SavedGamesTree::chainTo(m_tree->games()) + SavedGamesTree::gameFolders());
+        QCOMPARE(folders()->viewport()->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(test::items(files()), SavedGamesTree::gameFiles());
         QCOMPARE(note(folders()), QString());
         QCOMPARE(note(files()), QString());
