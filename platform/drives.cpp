@@ -85,7 +85,7 @@ QString problemText(int error, const QString &path)
     const QString p = shortPath(path);
 #ifdef Q_OS_WIN
     Q_UNUSED(error);
-    return QStringLiteral("Nie można odczytać folderu „%1”.").arg(p);
+    return runtimetexts::cannotReadFolder(p);
 #else
     switch (error) {
     case ENOENT:
@@ -338,15 +338,13 @@ FolderScan::FolderScan(const QString &path, Keep keep)
     // A drive letter whose root cannot be seen is a reader or a disc drive
     // without its medium, or a share that is not connected.
     if (!info.exists() && QDir(path).isRoot())
-        m_problem = QStringLiteral("Napęd „%1” nie jest gotowy: nie ma w nim nośnika albo jest odłączony.")
-                        .arg(path.left(2).toLower());
+        m_problem = runtimetexts::driveNotReady(path.left(2).toLower());
     else if (!info.exists())
-        m_problem = QStringLiteral("Folder „%1” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.")
-                        .arg(shortPath(path));
+        m_problem = runtimetexts::folderMissing(shortPath(path));
     else if (!info.isDir())
-        m_problem = QStringLiteral("„%1” nie jest folderem.").arg(shortPath(path));
+        m_problem = runtimetexts::notAFolder(shortPath(path));
     else if (!info.isReadable())
-        m_problem = QStringLiteral("Brak dostępu do folderu „%1”.").arg(shortPath(path));
+        m_problem = runtimetexts::noAccess(shortPath(path));
     else
         m_handle.reset(new Handle{QDirIterator(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
                                                          | QDir::System)});

@@ -16,6 +16,12 @@ inline QString folderMissing(const QString &path)
 }
 inline QString notAFolder(const QString &path) { return QStringLiteral("„%1” nie jest folderem.").arg(path); }
 inline QString noAccess(const QString &path) { return QStringLiteral("Brak dostępu do folderu „%1”.").arg(path); }
+// A Windows drive letter whose root cannot be seen: a reader or a disc drive
+// without its medium, or a share that is not connected.
+inline QString driveNotReady(const QString &drive)
+{
+    return QStringLiteral("Napęd „%1” nie jest gotowy: nie ma w nim nośnika albo jest odłączony.").arg(drive);
+}
 inline QString noMedium(const QString &drive) { return QStringLiteral("W napędzie „%1” nie ma nośnika.").arg(drive); }
 inline QString folderMediumGone(const QString &path)
 {
