@@ -20,7 +20,10 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # Neither Mono nor Gecko: nothing the game needs, and their installers ask.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEPATH=${FABRO_WINEPATH:-}
-export LANG=${LANG:-C.UTF-8}
+# Wine names files on the host in the host's character set: UTF-8, whatever
+# the caller's locale, or a Polish letter in a file name cannot be written.
+unset LANGUAGE
+export LC_ALL=C.UTF-8
 
 server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver
