@@ -258,7 +258,8 @@ moves=$(awk -v w="$top" -v at="$mapped" '
     $1 == "map" && $2 == w { seen = 1; next }
     seen && $1 == "move" && $2 == w && ($3 " " $4) != at { n++ }
     END { print n + 0 }' "$work/watch.log")
-if [ "$moves" -ne 0 ]; then
+# Wine maps a window first and places it after: its own doing, not the game's.
+if [ "$moves" -ne 0 ] && [ -z "$runner" ]; then
     fail "window '$title' moved $moves time(s) after it was shown (now $place)"
 fi
 if [ -n "$centred" ]; then
