@@ -72,6 +72,9 @@ DeadShare::DeadShare(const QString &mountPoint)
     char *argv[] = {name, o, subtype, nullptr};
     fuse_args args = FUSE_ARGS_INIT(3, argv);
     m_server->fs = fuse_new(&args, &ops, sizeof ops, m_server.get());
+    // fuse_new copies what it keeps; the copies libfuse made of the
+    // arguments while parsing them are ours to free.
+    fuse_opt_free_args(&args);
     if (!m_server->fs) {
         m_server->why = QStringLiteral("fuse_new failed");
         return;
