@@ -14,6 +14,15 @@
 #include <string>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
 #ifndef Q_OS_WIN
 #include <cerrno>
 #include <dirent.h>
@@ -80,13 +89,10 @@ void sortNames(QStringList &names)
     names = std::move(sorted);
 }
 
+#ifndef Q_OS_WIN
 QString problemText(int error, const QString &path)
 {
     const QString p = shortPath(path);
-#ifdef Q_OS_WIN
-    Q_UNUSED(error);
-    return runtimetexts::cannotReadFolder(p);
-#else
     switch (error) {
     case ENOENT:
         return runtimetexts::folderMissing(p);
@@ -111,8 +117,8 @@ QString problemText(int error, const QString &path)
     default:
         return runtimetexts::systemError(p, error);
     }
-#endif
 }
+#endif
 
 #ifndef Q_OS_WIN
 // A link, or an entry whose type the file system does not tell, is whatever
@@ -337,7 +343,8 @@ FolderScan::FolderScan(const QString &path, Keep keep)
     const QFileInfo info(path);
     // A drive letter whose root cannot be seen is a reader or a disc drive
     // without its medium, or a share that is not connected.
-    if (!info.exists() && QDir(path).isRoot())
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    if (QDir(path).isRoot() && GetFileAttributesW(native.c_str()) == INVALID_FILE_ATTRIBUTES)
         m_problem = runtimetexts::driveNotReady(path.left(2).toLower());
     else if (!info.exists())
         m_problem = runtimetexts::folderMissing(shortPath(path));

@@ -25,18 +25,24 @@ using namespace fabro;
 
 namespace {
 
-// A drive letter for the test's life, as `subst` makes one.
+// A drive letter for the test's life, as `subst` makes one, unless the
+// system already has it (under Wine the test's runner maps M: and N:).
 class MappedLetter {
 public:
     MappedLetter(wchar_t letter, const QString &target, bool raw = false)
         : m_name{letter, L':', 0}
     {
+        if (GetLogicalDrives() & (1u << (letter - L'A'))) {
+            m_ok = true;
+            m_ours = false;
+            return;
+        }
         const std::wstring t = (raw ? target : QDir::toNativeSeparators(target)).toStdWString();
         m_ok = DefineDosDeviceW(raw ? DDD_RAW_TARGET_PATH : 0, m_name, t.c_str());
     }
     ~MappedLetter()
     {
-        if (m_ok)
+        if (m_ok && m_ours)
             DefineDosDeviceW(DDD_REMOVE_DEFINITION, m_name, nullptr);
     }
     bool ok() const { return m_ok; }
@@ -44,6 +50,7 @@ public:
 private:
     wchar_t m_name[3];
     bool m_ok = false;
+    bool m_ours = true;
 };
 
 } // namespace

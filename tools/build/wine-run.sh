@@ -5,6 +5,7 @@
 #   FABRO_WINEPREFIX=dir FABRO_WINEPATH='a;b' tools/build/wine-run.sh prog.exe args...
 #   ... tools/build/wine-run.sh --stop    end every Wine process of the prefix
 #   ... tools/build/wine-run.sh --wait    wait until they have all ended
+#   FABRO_WINE_DRIVES="m:=/folder ..." maps further drive letters first.
 #   ... tools/build/wine-run.sh --persistent  run the prefix's Wine server in
 #                                             the foreground until --stop
 #
@@ -38,6 +39,12 @@ if [ ! -e "$WINEPREFIX/system.reg" ]; then
     "$wine" wineboot --init >/dev/null 2>&1 || true
     "$server" -w || true
 fi
+
+# FABRO_WINE_DRIVES="m:=/folder n:=/missing": drive letters of the prefix
+# mapped to host folders, as Wine maps C: and Z: (a test's extra drives).
+for drive in ${FABRO_WINE_DRIVES:-}; do
+    ln -sfn "${drive#*=}" "$WINEPREFIX/dosdevices/${drive%%=*}"
+done
 
 while IFS='=' read -r name value; do
     export "WINE$name=$value"
