@@ -86,6 +86,8 @@ windows)
         -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/cmake \
         -DFABRO_HOST_RAWPICTURE="$top/build-windows/host-tools/tools/rawpicture/rawpicture"
+    # The tests' Wine prefix made once, before tests start side by side.
+    "$top/build-windows/wine-run" cmd /c exit
     (cd "$top/build-windows" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
     cmake --build "$top/build-windows" --target installer portable
     export FABRO_TOP="$top" FABRO_BUILD="$top/build-windows"
