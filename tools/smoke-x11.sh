@@ -19,6 +19,9 @@
 #   --wine RUNNER  the program is a Windows program, started through
 #               RUNNER (a build's wine-run); Wine draws no frame of its own
 #               on a bare server, so the close box's message is the test.
+#   --play "X Y PX PY R G B"  before closing, click the window at X,Y (its
+#               own pixels, as the player does) and require the colour R,G,B
+#               at PX,PY after: what the click opened is on screen.
 #   Either way the window must come up where it stays: no move once shown.
 #
 # Environment (optional):
@@ -34,6 +37,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 helper="$here/xclose.py"
 
 wm=
+play=
 runner=
 centred=
 without=
@@ -41,6 +45,7 @@ while [ $# -gt 0 ]; do
     case $1 in
     --wm) wm=${2:-}; shift 2 || { echo "usage: --wm needs a name" >&2; exit 2; } ;;
     --centred) centred=1; shift ;;
+    --play) play=${2:-}; shift 2 || { echo "usage: --play needs its numbers" >&2; exit 2; } ;;
     --wine) runner=${2:-}; shift 2 || { echo "usage: --wine needs the runner" >&2; exit 2; } ;;
     --without) without=${2:-}; shift 2 || { echo "usage: --without needs a library" >&2; exit 2; } ;;
     *) break ;;
@@ -269,6 +274,19 @@ if [ -n "$centred" ]; then
         fail "window '$title' is not centred: $place on a ${sw}x${sh} screen"
     fi
     place="$place, centred"
+fi
+
+if [ -n "$play" ]; then
+    read -r cx cy px py r g b <<< "$play"
+    xdotool mousemove --window "$window" "$cx" "$cy" click 1 || fail "could not click the window at $cx,$cy"
+    seen=
+    for _ in $(seq "$(ticks 5)"); do
+        seen=$(import -window "$window" -crop "1x1+$px+$py" txt:- 2>/dev/null | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | tail -n 1)
+        [ "$seen" = "$r,$g,$b" ] && break
+        sleep 0.1
+    done
+    [ "$seen" = "$r,$g,$b" ] || fail "clicked at $cx,$cy, but $px,$py shows ${seen:-nothing}, not $r,$g,$b"
+    place="$place, played"
 fi
 
 if [ -n "$wm" ]; then

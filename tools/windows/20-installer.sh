@@ -48,8 +48,13 @@ for mode in AllUsers CurrentUser; do
     for line in "${programs[@]}"; do
         name=${line%%$'\t'*}
         [ -e "$umenu/$name.lnk" ] || fail "$mode: no Start-menu entry for $name"
+        # "FIRMA" (400,336 + 52,20 in the client area) opens the company menu,
+        # light blue (192,192,255) where its items end; below the menu bar,
+        # which the first build has not.
+        bar=18
+        [ "$name" = FABRO ] && bar=0
         SMOKE_SHOW_TIMEOUT=60 SMOKE_EXIT_TIMEOUT=30 "$FABRO_TOP/tools/smoke-x11.sh" --wine "$FABRO_BUILD/wine-run" \
-            "$udir/$name.exe" FABRO
+            --play "452 $((357 + bar)) 392 $((114 + bar)) 192 192 255" "$udir/$name.exe" FABRO
         run --stop || true
     done
     # Over itself: an upgrade in place, one entry, the same folder.
