@@ -205,8 +205,10 @@ def main():
     programs = read_programs(args.build)
     exe = ".exe" if args.wine else ""
     runner = (os.path.join(args.build, "wine-run"),) if args.wine else ()
-    paths = {FLOOR: os.path.join(args.build, "bench", "startup", "bench_minimalwindow" + exe),
-             PLAIN: os.path.join(args.build, "bench", "startup", "bench_plainwindow" + exe), **programs}
+    # A Windows build puts its executables at the top of the build folder.
+    bench = args.build if args.wine else os.path.join(args.build, "bench", "startup")
+    paths = {FLOOR: os.path.join(bench, "bench_minimalwindow" + exe),
+             PLAIN: os.path.join(bench, "bench_plainwindow" + exe), **programs}
     against = {}
     if args.against:
         for name, path in read_programs(args.against).items():
