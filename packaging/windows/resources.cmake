@@ -3,15 +3,21 @@
 # per-monitor DPI awareness).
 set(FABRO_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# The Polish comment of a program's desktop entry, which describes it to
+# Windows too: fabro_desktop_comment(<desktop id> <variable>)
+function(fabro_desktop_comment id variable)
+    file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../desktop/${id}.desktop comment ENCODING UTF-8 REGEX "^Comment\\[pl\\]=")
+    string(REPLACE "Comment[pl]=" "" comment "${comment}")
+    set(${variable} "${comment}" PARENT_SCOPE)
+endfunction()
+
 function(fabro_windows_resources program id)
     set(icons ${FABRO_WINDOWS_DIR}/../icons)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${program})
     set(FABRO_PROGRAM ${program})
     set(FABRO_ICON ${out}/${program}.ico)
     set(FABRO_MANIFEST ${FABRO_WINDOWS_DIR}/program.manifest)
-    # The description is the Polish comment of the program's desktop entry.
-    file(STRINGS ${FABRO_WINDOWS_DIR}/../desktop/${id}.desktop comment REGEX "^Comment\\[pl\\]=")
-    string(REPLACE "Comment[pl]=" "" FABRO_DESCRIPTION "${comment}")
+    fabro_desktop_comment(${id} FABRO_DESCRIPTION)
     string(REPLACE "." "," FABRO_VERSION_COMMAS "${PROJECT_VERSION}.0.0")
     string(REGEX REPLACE "^([0-9]+,[0-9]+,[0-9]+,[0-9]+).*" "\\1" FABRO_VERSION_COMMAS "${FABRO_VERSION_COMMAS}")
     configure_file(${FABRO_WINDOWS_DIR}/program.rc.in ${out}/${program}.rc @ONLY)
