@@ -1,4 +1,4 @@
-// Writes a picture as raw pixels (see platform/rawpicture.h), decoded here at
+// Writes a picture as raw pixels (see platform/look/rawpicture.h), decoded here at
 // build time by the same Qt image readers the program would use at start.
 //
 //   rawpicture INPUT OUTPUT

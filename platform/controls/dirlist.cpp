@@ -1,7 +1,7 @@
 #include "dirlist.h"
 
 #include "dirlistdelegate.h"
-#include "dirlistreader.h"
+#include "folderreader.h"
 #include "filesystem.h"
 #include "readingnote.h"
 #include "runtimetexts.h"

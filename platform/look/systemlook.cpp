@@ -1,12 +1,12 @@
 #include "systemlook.h"
 
-#include "label.h"
 #include "rawpicture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace fabro {
@@ -81,7 +81,7 @@ void applyBackground(QWidget *widget, const Colour &colour)
     // Labels are opaque: with no colour of their own they take the button face.
     Colour::Kind kind = colour.kind;
     if (kind == Colour::Kind::Default) {
-        if (!qobject_cast<Label *>(widget))
+        if (!qobject_cast<QLabel *>(widget))
             return;
         kind = Colour::Kind::ButtonFace;
     }
@@ -100,7 +100,7 @@ void applyAlignment(QWidget *widget, Align align)
     const Qt::Alignment h = align == Align::Centre ? Qt::AlignHCenter
                             : align == Align::Right ? Qt::AlignRight
                                                     : Qt::AlignLeft;
-    if (auto *l = qobject_cast<Label *>(widget))
+    if (auto *l = qobject_cast<QLabel *>(widget))
         l->setAlignment(h | Qt::AlignTop);
     else if (auto *t = qobject_cast<QLineEdit *>(widget))
         t->setAlignment(h | Qt::AlignVCenter);

@@ -1,4 +1,4 @@
-#include "dirlistreader.h"
+#include "folderreader.h"
 
 #include "filesystem.h"
 

@@ -1,6 +1,6 @@
 #include "readingnote.h"
 
-#include "dirlistreader.h"
+#include "folderreader.h"
 #include "runtimetexts.h"
 
 #include <QAbstractScrollArea>

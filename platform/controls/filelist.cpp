@@ -1,6 +1,6 @@
 #include "filelist.h"
 
-#include "dirlistreader.h"
+#include "folderreader.h"
 #include "drives.h"
 #include "filesystem.h"
 #include "readingnote.h"
