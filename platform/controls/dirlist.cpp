@@ -1,8 +1,9 @@
 #include "dirlist.h"
 
 #include "dirlistdelegate.h"
-#include "folderreader.h"
 #include "filesystem.h"
+#include "folderreader.h"
+#include "names.h"
 #include "readingnote.h"
 #include "runtimetexts.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drives.h"
+#include "paths.h"
 
 #include <QListWidget>
 

@@ -1,6 +1,8 @@
 #include "drivelist.h"
 
 #include "filesystem.h"
+#include "names.h"
+#include "paths.h"
 #include "runtimetexts.h"
 
 #include <QDir>

@@ -1,8 +1,10 @@
 #include "filelist.h"
 
-#include "folderreader.h"
-#include "drives.h"
 #include "filesystem.h"
+#include "folderreader.h"
+#include "folderscan.h"
+#include "names.h"
+#include "paths.h"
 #include "readingnote.h"
 #include "runtimetexts.h"
 

@@ -1,6 +1,7 @@
 #include "readingnote.h"
 
 #include "folderreader.h"
+#include "names.h"
 #include "runtimetexts.h"
 
 #include <QAbstractScrollArea>

@@ -1,5 +1,7 @@
 #include "filesystem.h"
 
+#include "paths.h"
+
 #include <atomic>
 #include <mutex>
 #include <thread>

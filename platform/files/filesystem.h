@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drives.h"
+#include "folderscan.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "folderreader.h"
 
 #include "filesystem.h"
+#include "paths.h"
 
 #include <QCoreApplication>
 

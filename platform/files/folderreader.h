@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drives.h"
+#include "folderscan.h"
 
 #include <QObject>
 #include <QStringList>

@@ -4,6 +4,7 @@
 #include "dirlist.h"
 #include "drivelist.h"
 #include "filelist.h"
+#include "names.h"
 #include "player.h"
 #include "savedgamestree.h"
 

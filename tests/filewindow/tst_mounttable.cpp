@@ -1,7 +1,8 @@
 // The drives the file window offers, as read from the mount table's text:
 // what each kind of mount becomes, on any machine, mounting nothing.
 
-#include "drives.h"
+#include "mounttable.h"
+#include "names.h"
 
 #include <QTest>
 

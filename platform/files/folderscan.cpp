@@ -1,0 +1,51 @@
+#include "folderscan.h"
+
+#include "namesort.h"
+#include "paths.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace fabro {
+
+QStringList FolderScan::takeFolders()
+{
+    sortNames(m_folders);
+    return std::exchange(m_folders, {});
+}
+
+QStringList FolderScan::takeFiles()
+{
+    sortNames(m_files);
+    return std::exchange(m_files, {});
+}
+
+FolderListing readFolder(const QString &path)
+{
+    FolderScan scan(path, FolderScan::Keep::Both);
+    while (!scan.readSome(4096)) {
+    }
+    FolderListing listing;
+    listing.readable = scan.ok();
+    listing.problem = scan.problem();
+    if (listing.readable) {
+        listing.folders = scan.takeFolders();
+        listing.files = scan.takeFiles();
+    }
+    return listing;
+}
+
+QString nearestReadableFolder(const QString &path)
+{
+    for (QString p = absoluteFolder(path);;) {
+        if (FolderScan(p, FolderScan::Keep::Folders).ok())
+            return p;
+        const QString above = folderAbove(p);
+        if (above == p)
+            return QDir::rootPath();
+        p = above;
+    }
+}
+
+} // namespace fabro
