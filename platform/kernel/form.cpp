@@ -1,14 +1,10 @@
 #include "form.h"
 
-#include "rawpicture.h"
-#include "systemlook.h"
+#include "controlkinds.h"
+#include "formbuilder.h"
 #include "windowframe.h"
 
-#include <QApplication>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -148,7 +144,8 @@ QObject *Form::make(const QString &controlName, bool ordered)
     const ControlSpec *spec = m_unmade.take(controlName);
     if (!spec)
         return nullptr;
-    QWidget *made = createControl(*spec, m_window->clientArea());
+    auto *made = qobject_cast<QWidget *>(formbuilder::makeControl(*spec, m_window->clientArea()));
+    m_controls.insert(controlName, made);
     // Controls overlap in the order they are declared: below the next one
     // that is already there.
     const auto &all = m_spec.controls;
@@ -190,30 +187,6 @@ void Form::orderFocus()
         QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
 }
 
-// The key works while the control is shown: a shortcut of a hidden widget
-// is not active.
-void Form::addKey(QWidget *control, const QKeySequence &key, const QString &focusAfter)
-{
-    auto *shortcut = new QShortcut(control);
-    shortcut->setContext(Qt::WindowShortcut);
-    QList<QKeySequence> keys{key};
-    // Enter on the keypad counts as Return.
-    if (key.count() == 1 && key[0].key() == Qt::Key_Return)
-        keys.append(QKeySequence(QKeyCombination(key[0].keyboardModifiers() | Qt::KeypadModifier, Qt::Key_Enter)));
-    shortcut->setKeys(keys);
-    if (auto *l = qobject_cast<Label *>(control)) {
-        connect(shortcut, &QShortcut::activated, l, &Label::Click);
-        // A key pressed to start typing leaves the caret where the typing
-        // goes, which the click itself does not move.
-        if (!focusAfter.isEmpty())
-            connect(shortcut, &QShortcut::activated, this, [this, focusAfter] { giveFocus(focusAfter); });
-    } else if (auto *b = qobject_cast<CommandButton *>(control)) {
-        connect(shortcut, &QShortcut::activated, b, [b] { b->animateClick(); });
-    } else {
-        missing(control->objectName(), "Label or CommandButton");
-    }
-}
-
 void Form::escape()
 {
     if (!m_spec.escapeButton.isEmpty()) {
@@ -226,43 +199,39 @@ void Form::escape()
         m_window->close();
 }
 
-void Form::giveFocus(const QString &controlName)
-{
-    auto *w = qobject_cast<QWidget *>(m_controls.value(controlName));
-    if (w && w->isVisible() && w->isEnabled())
-        w->setFocus(Qt::ShortcutFocusReason);
-}
-
 void Form::missing(const QString &controlName, const char *kind) const
 {
     qFatal("Window %s has no %s named %s", qPrintable(name()), kind, qPrintable(controlName));
 }
 
-void Form::connectClick(QObject *control, std::function<void(int)> handler)
+void Form::bindEvent(const QString &controlName, Event event, std::function<void(int)> handler)
 {
-    if (auto *b = qobject_cast<CommandButton *>(control))
-        connect(b, &CommandButton::Click, this, handler);
-    else if (auto *l = qobject_cast<Label *>(control))
-        connect(l, &Label::Click, this, [handler] { handler(-1); });
-    else if (auto *l = qobject_cast<ListBox *>(control))
-        connect(l, &ListBox::Click, this, [handler] { handler(-1); });
-    else if (auto *c = qobject_cast<ComboBox *>(control))
-        connect(c, &ComboBox::Click, this, [handler] { handler(-1); });
-    else if (auto *a = qobject_cast<QAction *>(control))
-        connect(a, &QAction::triggered, this, [handler] { handler(-1); });
-    else
-        missing(control->objectName(), "clickable control");
+    whenMade(controlName, [this, controlName, event, handler](QObject *c) {
+        if (auto *entry = qobject_cast<QAction *>(c); entry && event == Event::Click) {
+            connect(entry, &QAction::triggered, this, [handler] { handler(-1); });
+            return;
+        }
+        const ControlSpec *spec = m_spec.find(controlName);
+        if (!spec)
+            missing(controlName, "control");
+        const ControlKindRow &kind = controlKind(spec->kind);
+        const EventConnector connector = event == Event::Click      ? kind.click
+                                         : event == Event::DblClick ? kind.dblClick
+                                                                    : kind.change;
+        if (!connector)
+            missing(controlName, event == Event::Click      ? "clickable control"
+                                 : event == Event::DblClick ? "double-clickable control"
+                                                            : "changing control");
+        connector(c, this, handler);
+    });
 }
 
 void Form::build()
 {
-    auto *w = new FormWindow;
+    formbuilder::BuiltWindow built = formbuilder::makeWindow(m_spec);
+    FormWindow *w = built.window;
     m_window = w;
-    w->setObjectName(m_spec.name);
-    w->setWindowTitle(m_spec.caption);
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->setFont(defaultFont());
-    applyBackground(w, m_spec.background);
+    m_controls.insert(built.menus);
     connect(w, &FormWindow::closedFromFrame, this, &Form::unload);
     // The hidden controls once the window's first frame is on the screen:
     // what the player sees first waits for none of them. The timer goes with
@@ -270,130 +239,18 @@ void Form::build()
     connect(
         w->clientArea(), &ClientArea::painted, w, [this, w] { QTimer::singleShot(0, w, [this] { makeAll(); }); },
         Qt::SingleShotConnection);
-
-    if (!m_spec.picture.isEmpty())
-        w->clientArea()->setPicture(picture(m_spec.picture), picturePathAt(m_spec.picture, 2));
-
-    if (!m_spec.menus.empty()) {
-        QMenuBar *bar = w->menuBar();
-        bar->setNativeMenuBar(false);
-        for (const MenuSpec &m : m_spec.menus) {
-            QMenu *menu = bar->addMenu(m.caption);
-            menu->setObjectName(m.name);
-            menu->installEventFilter(w);
-            menu->menuAction()->setObjectName(m.name);
-            m_controls.insert(m.name, menu);
-            for (const MenuEntrySpec &e : m.entries) {
-                QAction *a = menu->addAction(e.caption);
-                a->setObjectName(e.name);
-                m_controls.insert(e.name, a);
-            }
-        }
-        // F10 opens the first menu, as on the usual desktops; a press and
-        // release of Alt puts the focus on the menu bar (the style's own).
-        // Escape in a menu leaves the menu bar too (FormWindow).
-        auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), w);
-        connect(f10, &QShortcut::activated, w, &FormWindow::openMenu);
-    }
     // Escape that nothing in the window took: an open drop-down, menu or
     // message box has taken its own already.
     connect(w, &FormWindow::escapePressed, this, &Form::escape);
 
     for (const ControlSpec &c : m_spec.controls) {
         if (c.visible || c.kind == ControlKind::Timer)
-            createControl(c, w->clientArea());
+            m_controls.insert(c.name, formbuilder::makeControl(c, w->clientArea()));
         else
             m_unmade.insert(c.name, &c);
     }
     orderFocus();
-
-    const QSize client(twipsToPixels(m_spec.clientWidth), twipsToPixels(m_spec.clientHeight));
-    const int menuHeight = m_spec.menus.empty() ? 0 : w->menuBar()->sizeHint().height();
-    w->resize(client.width(), client.height() + menuHeight);
-    if (m_spec.placement == Placement::CentreScreen)
-        m_centreWhenShown = !WindowFrame::centreOnScreen(w);
-}
-
-QWidget *Form::createControl(const ControlSpec &c, QWidget *parent)
-{
-    QWidget *widget = nullptr;
-    QString accessible = c.text.isEmpty() ? c.name : c.text;
-    switch (c.kind) {
-    case ControlKind::Label: {
-        auto *l = new Label(parent);
-        l->setCaption(c.text);
-        widget = l;
-        break;
-    }
-    case ControlKind::TextBox: {
-        auto *t = new TextBox(parent);
-        t->setText(c.text);
-        accessible = c.name;
-        widget = t;
-        break;
-    }
-    case ControlKind::CommandButton: {
-        auto *b = new CommandButton(parent);
-        b->setCaption(c.text);
-        b->setIndex(c.index);
-        widget = b;
-        break;
-    }
-    case ControlKind::ListBox: {
-        auto *l = new ListBox(parent);
-        l->addItems(c.items);
-        accessible = c.name;
-        widget = l;
-        break;
-    }
-    case ControlKind::ComboBox: {
-        auto *cb = new ComboBox(parent);
-        cb->setEntries(c.items);
-        cb->setText(c.text);
-        widget = cb;
-        break;
-    }
-    case ControlKind::DriveList:
-        widget = new DriveList(parent);
-        accessible = c.name;
-        break;
-    case ControlKind::DirList:
-        widget = new DirList(parent);
-        accessible = c.name;
-        break;
-    case ControlKind::FileList:
-        widget = new FileList(parent);
-        accessible = c.name;
-        break;
-    case ControlKind::ProgressBar: {
-        auto *p = new ProgressBar(parent);
-        p->setRange(c.minimum, c.maximum);
-        p->setValue(c.minimum);
-        accessible = c.name;
-        widget = p;
-        break;
-    }
-    case ControlKind::Timer: {
-        auto *t = new Timer(parent);
-        t->setObjectName(c.name);
-        t->setInterval(c.interval);
-        m_controls.insert(c.name, t);
-        return nullptr;
-    }
-    }
-
-    widget->setObjectName(c.name);
-    widget->setGeometry(c.place.toPixels());
-    if (c.font.points > 0 || c.font.bold || c.font.italic)
-        widget->setFont(controlFont(c.font));
-    applyBackground(widget, c.background);
-    applyAlignment(widget, c.align);
-    widget->setAccessibleName(c.accessibleName.isEmpty() ? accessible : c.accessibleName);
-    if (!c.key.isEmpty())
-        addKey(widget, c.key, c.keyFocus);
-    widget->setHidden(!c.visible);
-    m_controls.insert(c.name, widget);
-    return widget;
+    m_centreWhenShown = formbuilder::placeWindow(w, m_spec);
 }
 
 } // namespace fabro

@@ -95,6 +95,8 @@ protected:
     // Connects the controls' events to the handlers; runs at every load.
     virtual void bindHandlers() {}
 
+    enum class Event { Click, DblClick, Change };
+
     template<class F>
     void onClick(const QString &controlName, void (F::*handler)());
     template<class F>
@@ -104,7 +106,6 @@ protected:
     template<class F>
     void onChange(const QString &controlName, void (F::*handler)());
 
-    enum class Event { Click, DblClick, Change };
     // A handler that a variant of the window may leave out: bound when the
     // window declares `declared` (a control or menu entry), the handler's
     // own control unless named.
@@ -128,12 +129,10 @@ private:
     void makeAll();
     void orderFocus();
     void build();
-    QWidget *createControl(const ControlSpec &c, QWidget *parent);
     [[noreturn]] void missing(const QString &controlName, const char *kind) const;
-    void connectClick(QObject *control, std::function<void(int)> handler);
-    void addKey(QWidget *control, const QKeySequence &key, const QString &focusAfter);
-    // The focus to the control if it is made, shown and enabled.
-    void giveFocus(const QString &controlName);
+    // Connects the control's event to handler once the control is made; a
+    // command button's Click passes its index, every other event -1.
+    void bindEvent(const QString &controlName, Event event, std::function<void(int)> handler);
     // Escape in the window that no control took (FormSpec).
     void escape();
 
@@ -163,44 +162,28 @@ template<class F>
 void Form::onClick(const QString &controlName, void (F::*handler)())
 {
     F *self = static_cast<F *>(this);
-    whenMade(controlName, [this, self, handler](QObject *c) {
-        connectClick(c, [self, handler](int) { (self->*handler)(); });
-    });
+    bindEvent(controlName, Event::Click, [self, handler](int) { (self->*handler)(); });
 }
 
 template<class F>
 void Form::onClick(const QString &controlName, void (F::*handler)(int))
 {
     F *self = static_cast<F *>(this);
-    whenMade(controlName, [this, self, handler](QObject *c) {
-        connectClick(c, [self, handler](int index) { (self->*handler)(index); });
-    });
+    bindEvent(controlName, Event::Click, [self, handler](int index) { (self->*handler)(index); });
 }
 
 template<class F>
 void Form::onDblClick(const QString &controlName, void (F::*handler)())
 {
     F *self = static_cast<F *>(this);
-    whenMade(controlName, [this, self, handler, controlName](QObject *c) {
-        if (auto *t = qobject_cast<TextBox *>(c))
-            connect(t, &TextBox::DblClick, self, handler);
-        else
-            missing(controlName, "TextBox");
-    });
+    bindEvent(controlName, Event::DblClick, [self, handler](int) { (self->*handler)(); });
 }
 
 template<class F>
 void Form::onChange(const QString &controlName, void (F::*handler)())
 {
     F *self = static_cast<F *>(this);
-    whenMade(controlName, [this, self, handler, controlName](QObject *c) {
-        if (auto *d = qobject_cast<DriveList *>(c))
-            connect(d, &DriveList::Change, self, handler);
-        else if (auto *d = qobject_cast<DirList *>(c))
-            connect(d, &DirList::Change, self, handler);
-        else
-            missing(controlName, "DriveList or DirList");
-    });
+    bindEvent(controlName, Event::Change, [self, handler](int) { (self->*handler)(); });
 }
 
 template<class F>
