@@ -13,10 +13,28 @@ namespace fabro {
 
 namespace {
 
-// In order of preference: the stored face, then faces of the same metrics,
-// then any sans-serif face with every Polish letter.
-const QStringList Families = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                              QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")};
+// In order of preference: the stored face, then faces of the same metrics
+// (on Windows its own TrueType successor first), then any sans-serif face
+// with every Polish letter.
+const QStringList Families = {QStringLiteral("MS Sans Serif"),
+#ifdef Q_OS_WIN
+                              QStringLiteral("Microsoft Sans Serif"),
+#endif
+                              QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                              QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")};
+
+QStringList installedFamilies()
+{
+    QStringList installed = QFontDatabase::families();
+#ifdef Q_OS_WIN
+    // Windows' own "MS Sans Serif" is a bitmap face of six sizes: it would
+    // neither keep 8.25 pt nor grow sharp with the screen's scaling. Windows
+    // itself draws it scaled with "Microsoft Sans Serif", and so does this.
+    if (!QFontDatabase::isSmoothlyScalable(Families.first()))
+        installed.removeIf([](const QString &name) { return name.compare(Families.first(), Qt::CaseInsensitive) == 0; });
+#endif
+    return installed;
+}
 
 } // namespace
 
@@ -38,7 +56,7 @@ QFont defaultFont()
     // Qt picks the same face from the whole list, but asks fontconfig for the
     // fallbacks of every family missing from it, at every size and style:
     // the face found once and named alone costs a small part of that.
-    static const QString found = defaultFamily(QFontDatabase::families());
+    static const QString found = defaultFamily(installedFamilies());
     QFont f;
     if (found.isEmpty())
         f.setFamilies(Families);

@@ -1,5 +1,7 @@
 #include "heldfilesystem.h"
 
+#include <QDir>
+
 using namespace fabro;
 
 // A folder's scan whose reading waits while the folder's reading is held.
@@ -81,7 +83,12 @@ void HeldFileSystem::waitIfHeld(const QString &path, const QStringList &held)
 
 QList<Drive> HeldFileSystem::mountedDrives()
 {
+    // The system's drive first, named as the drive list names it.
+#ifdef Q_OS_WIN
+    QList<Drive> drives = {{QDir::rootPath(), QDir::rootPath().left(2).toLower()}};
+#else
     QList<Drive> drives = {{"/", "/"}};
+#endif
     std::lock_guard<std::mutex> l(m_lock);
     for (const auto &d : m_drives)
         drives.append({d.first, d.first});

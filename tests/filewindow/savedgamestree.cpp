@@ -51,7 +51,9 @@ SavedGamesTree::SavedGamesTree()
               && write(this->games() + '/' + longName(), "długa\n")
               && write(this->games() + "/stare/stary.fab", "stara gra\n")
               && write(this->games() + "/Złote/złoto.fab", "złoto\n") && write(other() + "/inny.fab", "inna\n")
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+              && write(this->games() + '/' + pairFile(), "para\n") && top.mkpath("gry/" + pairFolder())
+#else
               // Windows names are UTF-16, and its links are no folder links.
               && writeRaw(games + "/z\xc5\x82\xff.fab")
               && ::mkdir((games + "/\xfe\xfdkatalog").constData(), 0755) == 0
@@ -71,14 +73,47 @@ SavedGamesTree::~SavedGamesTree()
 
 QStringList SavedGamesTree::gameFiles()
 {
+#ifdef Q_OS_WIN
+    return {".ukryty", "a.fab", "B.fab", "zapis1.fab", "Zażółć gęślą jaźń.fab", pairFile(), longName()};
+#else
     // Case-insensitive order; the bytes that are not UTF-8 are shown as U+FFFD.
     return {".ukryty", "a.fab", "B.fab", "pętla", "wiszący", "zapis1.fab", "Zażółć gęślą jaźń.fab",
             undecodableFile(), longName()};
+#endif
 }
 
 QStringList SavedGamesTree::gameFolders()
 {
+#ifdef Q_OS_WIN
+    return {"stare", "Złote", pairFolder()};
+#else
     return {"krąg", "stare", "Złote", undecodableFolder()};
+#endif
+}
+
+QString SavedGamesTree::systemRoot()
+{
+    return QDir::rootPath();
+}
+
+QString SavedGamesTree::systemDrive()
+{
+#ifdef Q_OS_WIN
+    return QDir::rootPath().left(2).toLower();
+#else
+    return QStringLiteral("/");
+#endif
+}
+
+QString SavedGamesTree::pairFile()
+{
+    // U+1D11E, the treble clef: between "Zażółć…" and the long name.
+    return QStringLiteral("zł") + QString::fromUcs4(U"\U0001D11E") + QStringLiteral(".fab");
+}
+
+QString SavedGamesTree::pairFolder()
+{
+    return QString::fromUcs4(U"\U0001D11E") + QStringLiteral("katalog");
 }
 
 QStringList SavedGamesTree::chainTo(const QString &path, const QString &driveRoot)

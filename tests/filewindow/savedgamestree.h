@@ -8,7 +8,8 @@
 // A folder tree made for one test in a temporary folder: "gry", a folder of
 // saved games whose names are the ones that trouble file lists (Polish
 // letters, a very long name, a name that is not UTF-8, links that dangle or
-// loop, a hidden file), with subfolders, and "inne" beside it. While the tree
+// loop, a hidden file; on Windows a name in UTF-16 pairs instead of the last
+// two), with subfolders, and "inne" beside it. While the tree
 // lives, "gry" is the current folder, so that the lists start there.
 class SavedGamesTree {
 public:
@@ -30,7 +31,18 @@ public:
     // path, as the folder list shows them.
     static QStringList chainTo(const QString &path, const QString &driveRoot = "/");
 
+    // The system's drive, which holds the tree: its root as a drive list's
+    // source gives it ("/" on Linux, "C:/" on Windows) and how the drive
+    // list names it ("/", "c:").
+    static QString systemRoot();
+    static QString systemDrive();
+
     static QString longName();
+    // On Windows, in place of the names that are not UTF-8: a file and a
+    // folder named with a letter beyond the first 65536 characters, two
+    // UTF-16 code units, the names' own encoding there.
+    static QString pairFile();
+    static QString pairFolder();
     // How the file and the folder whose names are not UTF-8 are shown.
     static QString undecodableFile();
     static QString undecodableFolder();

@@ -61,7 +61,7 @@ private slots:
         QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
 
         QVERIFY(m_files->isShown());
-        QCOMPARE(drives()->currentText(), QString("/"));
+        QCOMPARE(drives()->currentText(), SavedGamesTree::systemDrive());
         QCOMPARE(test::items(folders()), SavedGamesTree::chainTo(m_tree->games()));
         QCOMPARE(files()->count(), 0);
         QCOMPARE(note(folders()), QString("Wczytywanie folderu…"));
@@ -118,8 +118,8 @@ private slots:
             QVERIFY(test::doubleClickItem(folders(), "stare"));
             QCOMPARE(test::items(files()), QStringList{"stary.fab"});
         } else if (then == "drive") {
-            QVERIFY(test::choose(drives(), "/"));
-            where = "/";
+            QVERIFY(test::choose(drives(), SavedGamesTree::systemDrive()));
+            where = SavedGamesTree::systemRoot();
         } else {
             QVERIFY(test::click(operationLabel()));
             QVERIFY(m_main->isShown());
@@ -129,7 +129,7 @@ private slots:
         }
         QCOMPARE(folders()->path(), where);
         QCOMPARE(files()->path(), where);
-        QCOMPARE(drives()->currentText(), QString("/"));
+        QCOMPARE(drives()->currentText(), SavedGamesTree::systemDrive());
         QCOMPARE(note(folders()), QString());
         const QStringList seen = test::look(m_files->window());
 
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(test::items(folders()), SavedGamesTree::chainTo(old));
         QCOMPARE(test::items(files()), QStringList{"stary.fab"});
         QCOMPARE(note(folders()), QString());
-        QCOMPARE(drives()->currentText(), QString("/"));
+        QCOMPARE(drives()->currentText(), SavedGamesTree::systemDrive());
     }
 
     // A folder still being read when the player asks for a place that
@@ -190,7 +190,10 @@ private slots:
         }
         const QStringList chain = SavedGamesTree::chainTo(big);
         QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
-        drives()->setSource([this] { return QList<Drive>{{"/", "/"}, {m_tree->root() + "/brak-płyty", "e:"}}; });
+        drives()->setSource([this] {
+            return QList<Drive>{{SavedGamesTree::systemRoot(), SavedGamesTree::systemDrive()},
+                                {m_tree->root() + "/brak-płyty", "e:"}};
+        });
         m_fs->holdReading(big);
         QVERIFY(test::doubleClickItem(folders(), "duży"));
         QCOMPARE(folders()->path(), big);
@@ -200,13 +203,17 @@ private slots:
         if (next == "drive") {
             QVERIFY(test::choose(drives(), "e:"));
         } else {
+#ifdef Q_OS_WIN
+            // Windows renames no folder that is a program's current folder.
+            QVERIFY(QDir::setCurrent(m_tree->root()));
+#endif
             QVERIFY(QDir(m_tree->root()).rename("gry", "gry-stare"));
             QVERIFY(test::doubleClickItem(folders(), "gry"));
         }
 
         const QList<QMessageBox *> messages = test::shownMessages(m_files->window());
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first()->text().contains("Listy pokazują nadal folder „" + big + "”"),
+        QVERIFY2(messages.first()->text().contains("Listy pokazują nadal folder „" + QDir::toNativeSeparators(big) + "”"),
                  qPrintable(messages.first()->text()));
         test::dismissMessages(m_files->window());
         m_fs->release();
@@ -215,7 +222,7 @@ private slots:
         QCOMPARE(test::items(folders()), chain + folderNames);
         QCOMPARE(files()->path(), big);
         QCOMPARE(test::items(files()), fileNames);
-        QCOMPARE(drives()->currentText(), QString("/"));
+        QCOMPARE(drives()->currentText(), SavedGamesTree::systemDrive());
     }
 
     // Every drive of the mount table at once, before any disk answers; what
@@ -231,10 +238,11 @@ private slots:
         m_fs->hold(file);
         QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
 
-        QCOMPARE(offered(), (QStringList{"/", m_tree->other(), file}));
+        const QString system = SavedGamesTree::systemDrive();
+        QCOMPARE(offered(), (QStringList{system, m_tree->other(), file}));
         m_fs->release();
-        QTRY_COMPARE(offered(), (QStringList{"/", m_tree->other() + " [SERWER]"}));
-        QCOMPARE(drives()->currentText(), QString("/"));
+        QTRY_COMPARE(offered(), (QStringList{system, m_tree->other() + " [SERWER]"}));
+        QCOMPARE(drives()->currentText(), SavedGamesTree::systemDrive());
     }
 
     // Closing the window while a drive keeps a worker waiting: the window

@@ -61,7 +61,7 @@ private slots:
         QFETCH(QString, operation);
         QVERIFY(!m_files->isLoaded());
 
-        QVERIFY(test::clickMenu(m_main->window(), entry));
+        QVERIFY(openFiles(entry));
 
         QVERIFY(m_files->isShown());
         QVERIFY(!m_main->isShown());
@@ -73,7 +73,7 @@ private slots:
         QVERIFY(bar()->isHidden());
         QVERIFY(!timer()->isRunning());
         // The lists are at the current folder, nothing chosen in them.
-        QCOMPARE(drives()->currentText(), QString("/"));
+        QCOMPARE(shownDrive(), SavedGamesTree::systemDrive());
         QCOMPARE(folders()->path(), m_tree->games());
         QCOMPARE(test::items(folders()), SavedGamesTree::chainTo(m_tree->games()) + SavedGamesTree::gameFolders());
         QCOMPARE(files()->path(), m_tree->games());
@@ -83,7 +83,7 @@ private slots:
 
     void focusStartsOnTheDriveListAndFollowsTheTabOrder()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(openFiles("mnladuj"));
         QVERIFY(QTest::qWaitForWindowActive(m_files->window()));
         QCOMPARE(test::walk(m_files->window(), Qt::Key_Tab, 4),
                  (QStringList{"Drive1", "Dir1", "File1", "Text1", "Drive1"}));
@@ -104,7 +104,7 @@ private slots:
         const QStringList mainBefore = look(m_main);
         const QList<QByteArray> treeBefore = SavedGamesTree::fingerprint(m_tree->root());
 
-        QVERIFY(test::clickMenu(m_main->window(), entry));
+        QVERIFY(openFiles(entry));
         QVERIFY(test::pick(files(), "zapis1.fab"));
         test::typeOver(nameBox(), "moja firma 2006");
         QVERIFY(test::click(operationLabel()));
@@ -124,13 +124,13 @@ private slots:
 
     void reopeningShowsTheWindowAsItWasLeft()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(openFiles("mnladuj"));
         QPointer<QWidget> window = m_files->window();
         QVERIFY(test::doubleClickItem(folders(), "stare"));
         QVERIFY(test::pick(files(), "stary.fab"));
         QVERIFY(test::click(operationLabel()));
 
-        QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
+        QVERIFY(openFiles("mnzapisz"));
         QCOMPARE(m_files->window(), window.data());
         QCOMPARE(window->windowTitle(), QString("FABRO ZAPIS GRY"));
         QCOMPARE(operationLabel()->text(), QString("ZAPISZ"));
@@ -143,7 +143,7 @@ private slots:
 
         // And back to loading: the title and label follow the menu entry.
         QVERIFY(test::click(operationLabel()));
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(openFiles("mnladuj"));
         QCOMPARE(window->windowTitle(), QString("FABRO ŁADOWANIE NAGRANEJ"));
         QCOMPARE(operationLabel()->text(), QString("ŁADUJ"));
         QCOMPARE(nameBox()->text(), QString("stary.fab"));
@@ -157,9 +157,13 @@ private slots:
         QTest::newRow("plain name") << "zapis1.fab" << false << "zapis1.fab";
         QTest::newRow("Polish letters") << "Zażółć gęślą jaźń.fab" << false << "Zażółć gęślą jaźń.fab";
         QTest::newRow("very long name") << SavedGamesTree::longName() << false << SavedGamesTree::longName();
+#ifdef Q_OS_WIN
+        QTest::newRow("name in UTF-16 pairs") << SavedGamesTree::pairFile() << false << SavedGamesTree::pairFile();
+#else
         // Shown with U+FFFD, picked with every byte it has on disk.
         QTest::newRow("name not in UTF-8") << SavedGamesTree::undecodableFile() << false
                                            << SavedGamesTree::undecodableFileOnDisk();
+#endif
         QTest::newRow("link that dangles") << "wiszący" << false << "wiszący";
         QTest::newRow("link to itself") << "pętla" << false << "pętla";
         QTest::newRow("hidden file") << ".ukryty" << false << ".ukryty";
@@ -170,7 +174,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, byKeyboard);
         QFETCH(QString, picked);
-        QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
+        if (linkRowOnWindows(file))
+            QSKIP("Windows links need rights a pupil lacks: the tree has none there");
+        QVERIFY(openFiles("mnzapisz"));
         test::typeOver(nameBox(), "wpisane przez gracza");
 
         if (byKeyboard) {
@@ -211,7 +217,9 @@ private slots:
         QFETCH(QStringList, subfolders);
         QFETCH(QStringList, fileNames);
         path.replace("%1", m_tree->root());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        if (linkRowOnWindows(folder))
+            QSKIP("Windows links need rights a pupil lacks: the tree has none there");
+        QVERIFY(openFiles("mnladuj"));
         test::typeOver(nameBox(), "moja gra");
         QVERIFY(test::pick(files(), "a.fab"));
         // "gry" names the folder above the one shown: its parent.
@@ -226,13 +234,13 @@ private slots:
         QCOMPARE(test::items(files()), fileNames);
         QCOMPARE(files()->fileName(), QString());
         QCOMPARE(nameBox()->text(), QString("a.fab"));
-        QCOMPARE(drives()->currentText(), QString("/"));
+        QCOMPARE(shownDrive(), SavedGamesTree::systemDrive());
     }
 
     void anotherDriveMovesBothListsInOneAction()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
-        drives()->setSource([this] { return QList<Drive>{{"/", "/"}, {m_tree->other(), "inne"}}; });
+        QVERIFY(openFiles("mnladuj"));
+        drives()->setSource([this] { return QList<Drive>{systemDrive(), {m_tree->other(), "inne"}}; });
         QStringList happened;
         // Connected after the window's own handlers, so each runs when the
         // window's handler of the same change has ended.
@@ -245,15 +253,15 @@ private slots:
         QCOMPARE(happened, (QStringList{"Dir1 Change, files inny.fab", "Drive1 Change"}));
         // The drive's chain begins at its root: nothing above it to climb to.
         QCOMPARE(folders()->path(), m_tree->other());
-        QCOMPARE(test::items(folders()), QStringList{m_tree->other()});
+        QCOMPARE(test::items(folders()), QStringList{QDir::toNativeSeparators(m_tree->other())});
         QCOMPARE(files()->path(), m_tree->other());
         QCOMPARE(test::items(files()), QStringList{"inny.fab"});
         QCOMPARE(nameBox()->text(), QString("fabromojagra"));
 
         happened.clear();
-        QVERIFY(test::choose(drives(), "/"));
-        QCOMPARE(folders()->path(), QString("/"));
-        QCOMPARE(files()->path(), QString("/"));
+        QVERIFY(test::choose(drives(), SavedGamesTree::systemDrive()));
+        QCOMPARE(folders()->path(), SavedGamesTree::systemRoot());
+        QCOMPARE(files()->path(), SavedGamesTree::systemRoot());
         QCOMPARE(happened.size(), 2);
     }
 
@@ -263,25 +271,27 @@ private slots:
     void driveShownIsTheOneThatHoldsTheFolder()
     {
         QVERIFY(QDir(m_tree->other()).mkdir("głębiej"));
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(openFiles("mnladuj"));
         drives()->setSource([this] {
-            return QList<Drive>{{"/", "/"}, {m_tree->root(), "skrzynia"}, {m_tree->other(), "pendrive"}};
+            return QList<Drive>{systemDrive(), {m_tree->root(), "skrzynia"}, {m_tree->other(), "pendrive"}};
         });
         QSignalSpy driveChanges(drives(), &DriveList::Change);
         QSignalSpy folderChanges(folders(), &DirList::Change);
         QVERIFY(test::choose(drives(), "skrzynia"));
-        QCOMPARE(test::items(folders()), (QStringList{m_tree->root(), "gry", "inne"}));
+        const QString root = QDir::toNativeSeparators(m_tree->root());
+        const QString other = QDir::toNativeSeparators(m_tree->other());
+        QCOMPARE(test::items(folders()), (QStringList{root, "gry", "inne"}));
         QCOMPARE(driveChanges.size(), 1);
 
         QVERIFY(test::doubleClickItem(folders(), "gry"));
         QCOMPARE(drives()->currentText(), QString("skrzynia"));
-        QCOMPARE(test::items(folders()), (QStringList{m_tree->root(), "gry"} + SavedGamesTree::gameFolders()));
-        QVERIFY(test::doubleClickItem(folders(), m_tree->root()));
+        QCOMPARE(test::items(folders()), (QStringList{root, "gry"} + SavedGamesTree::gameFolders()));
+        QVERIFY(test::doubleClickItem(folders(), root));
         QVERIFY(test::doubleClickItem(folders(), "inne"));
         QCOMPARE(drives()->currentText(), QString("pendrive"));
-        QCOMPARE(test::items(folders()), (QStringList{m_tree->other(), "głębiej"}));
+        QCOMPARE(test::items(folders()), (QStringList{other, "głębiej"}));
         QVERIFY(test::doubleClickItem(folders(), "głębiej"));
-        QCOMPARE(test::items(folders()), (QStringList{m_tree->other(), "głębiej"}));
+        QCOMPARE(test::items(folders()), (QStringList{other, "głębiej"}));
         QCOMPARE(driveChanges.size(), 1);
         QCOMPARE(folderChanges.size(), 5);
 
@@ -295,7 +305,7 @@ private slots:
     // The start folder's drive too is the one that holds it.
     void windowStartsOnTheDriveThatHoldsTheCurrentFolder()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(openFiles("mnladuj"));
         QCOMPARE(drives()->drive(), driveOf(m_tree->games(), availableDrives()));
         QCOMPARE(test::items(folders()).first(), QDir::toNativeSeparators(drives()->drive()));
     }
@@ -304,7 +314,7 @@ private slots:
     // again: files added or removed from outside show as they are.
     void folderShownReadAgainReadsBothLists()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(openFiles("mnladuj"));
         QVERIFY(test::pick(files(), "a.fab"));
         QVERIFY(QFile(m_tree->games() + "/nowa.fab").open(QIODevice::WriteOnly));
         QVERIFY(QFile::remove(m_tree->games() + "/zapis1.fab"));
@@ -316,7 +326,7 @@ private slots:
         QCOMPARE(folderChanges.size(), 1);
         QStringList expectedFiles = SavedGamesTree::gameFiles();
         expectedFiles.removeAll("zapis1.fab");
-        expectedFiles.insert(expectedFiles.indexOf("pętla"), "nowa.fab");
+        expectedFiles.insert(expectedFiles.indexOf("B.fab") + 1, "nowa.fab");
         QCOMPARE(test::items(files()), expectedFiles);
         QVERIFY(test::items(folders()).contains("nowy"));
         QVERIFY(test::pick(files(), "nowa.fab"));
@@ -334,8 +344,8 @@ private slots:
     void mediumTakenOutIsToldToThePlayer()
     {
         QFETCH(bool, byDriveList);
-        QList<Drive> mounted = {{"/", "/"}, {m_tree->other(), "pendrive"}};
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QList<Drive> mounted = {systemDrive(), {m_tree->other(), "pendrive"}};
+        QVERIFY(openFiles("mnladuj"));
         drives()->setSource([&mounted] { return mounted; });
         QVERIFY(test::choose(drives(), "pendrive"));
         QCOMPARE(test::items(files()), QStringList{"inny.fab"});
@@ -345,7 +355,7 @@ private slots:
         QVERIFY(QFile::remove(m_tree->other() + "/inny.fab"));
         QSignalSpy folderChanges(folders(), &DirList::Change);
         QVERIFY(byDriveList ? test::choose(drives(), "pendrive")
-                            : test::doubleClickItem(folders(), m_tree->other()));
+                            : test::doubleClickItem(folders(), QDir::toNativeSeparators(m_tree->other())));
 
         const QList<QMessageBox *> messages = test::shownMessages(m_files->window());
         QCOMPARE(messages.size(), 1);
@@ -359,6 +369,9 @@ private slots:
     // middle, fits the screen, and holds it in full in its details.
     void pathTooLongIsToldInABoxThatFitsTheScreen()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the limit played here is Linux's, 4096 bytes; Windows takes paths of 32767 characters");
+#endif
         const QString name = QString(120, QChar(u'ś')) + "_" ;
         QString deep = m_tree->games();
         int levels = 0;
@@ -373,7 +386,7 @@ private slots:
         QVERIFY(QDir().mkdir(name + "ostatni"));
         const QString tooDeep = deep + '/' + name + "ostatni";
         QVERIFY(QFile::encodeName(tooDeep).size() >= 4096);
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(openFiles("mnladuj"));
         QCOMPARE(folders()->path(), deep);
 
         QVERIFY(test::doubleClickItem(folders(), name + "ostatni"));
@@ -407,7 +420,7 @@ private slots:
         }
         for (int i = 0; i < 2500; ++i)
             QVERIFY(QDir(big).mkdir(QString("folder%1").arg(i, 5, 10, QChar('0'))));
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(openFiles("mnladuj"));
         QStringList happened;
         connect(folders(), &DirList::Change, this, [&] { happened << "Dir1 Change, files at " + files()->path(); });
 
@@ -441,8 +454,8 @@ private slots:
     {
         QFETCH(QString, trouble);
         QFETCH(QString, says);
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
-        drives()->setSource([this] { return QList<Drive>{{"/", "/"}, {m_tree->root() + "/brak-płyty", "e:"}}; });
+        QVERIFY(openFiles("mnladuj"));
+        drives()->setSource([this] { return QList<Drive>{systemDrive(), {m_tree->root() + "/brak-płyty", "e:"}}; });
         QVERIFY(test::pick(files(), "zapis1.fab"));
         const QStringList before = test::look(m_files->window());
 
@@ -456,6 +469,10 @@ private slots:
             QVERIFY(QFile(m_tree->games() + "/stare").open(QIODevice::WriteOnly));
             QVERIFY(test::enterOnItem(folders(), "stare"));
         } else if (trouble == "shown removed") {
+#ifdef Q_OS_WIN
+            // Windows renames no folder that is a program's current folder.
+            QVERIFY(QDir::setCurrent(m_tree->root()));
+#endif
             QVERIFY(QDir(m_tree->games()).rename("Złote", "../Złote"));
             QVERIFY(QDir(m_tree->root()).rename("gry", "gry-stare"));
             QVERIFY(test::doubleClickItem(folders(), "stare"));
@@ -466,7 +483,8 @@ private slots:
         QCOMPARE(messages.first()->windowTitle(), QString("FABRO"));
         QCOMPARE(messages.first()->icon(), QMessageBox::Warning);
         QVERIFY2(messages.first()->text().contains(says), qPrintable(messages.first()->text()));
-        QVERIFY(messages.first()->text().contains("Listy pokazują nadal folder „" + m_tree->games() + "”"));
+        QVERIFY(messages.first()->text().contains("Listy pokazują nadal folder „"
+                                                  + QDir::toNativeSeparators(m_tree->games()) + "”"));
         test::dismissMessages(m_files->window());
         QVERIFY(test::shownMessages(m_files->window()).isEmpty());
         // Everything the player sees is as before, and the window goes on.
@@ -502,7 +520,7 @@ private slots:
         }
         const QStringList before = look(m_main);
 
-        QVERIFY(test::clickMenu(m_main->window(), entry));
+        QVERIFY(openFiles(entry));
         test::typeOver(nameBox(), "inna nazwa");
         QVERIFY(test::doubleClickItem(folders(), "stare"));
         QVERIFY(test::click(operationLabel()));
@@ -517,9 +535,9 @@ private slots:
         test::typeOver(test::widget(*m_main, "TXTNAZWAFIRMY"), "w trakcie");
         const QStringList mainBefore = look(m_main);
         // Opened twice, so that the bar is shown before the close box is used.
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(openFiles("mnladuj"));
         QVERIFY(test::click(operationLabel()));
-        QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
+        QVERIFY(openFiles("mnzapisz"));
         test::typeOver(nameBox(), "zapamiętana");
         QVERIFY(test::doubleClickItem(folders(), "stare"));
         QVERIFY(bar()->isVisible());
@@ -533,7 +551,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
 
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(openFiles("mnladuj"));
         QCOMPARE(m_files->window()->windowTitle(), QString("FABRO ŁADOWANIE NAGRANEJ"));
         QCOMPARE(nameBox()->text(), QString("fabromojagra"));
         QVERIFY(bar()->isHidden());
@@ -544,7 +562,7 @@ private slots:
 
     void closingTheMainWindowWhileTheFileWindowIsHiddenEndsTheProgram()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(openFiles("mnladuj"));
         QVERIFY(test::click(operationLabel()));
         QVERIFY(m_files->isLoaded());
         QSignalSpy finished(m_program.get(), &Program::finished);
@@ -558,6 +576,43 @@ private slots:
     }
 
 private:
+    // The file window opened from the main window's menu. The window waits a
+    // moment for a disk and shows the lists as they come after it; under
+    // Wine on a busy machine a small folder can take longer than that
+    // moment, and there the test waits for the lists as the player would.
+    bool openFiles(const QString &entry)
+    {
+        if (!test::clickMenu(m_main->window(), entry))
+            return false;
+#ifdef Q_OS_WIN
+        if (m_files->isShown())
+            return QTest::qWaitFor([this] { return !folders()->isReading() && !files()->isReading(); });
+#endif
+        return true;
+    }
+
+    // The drive the list shows, without the name a volume gives itself,
+    // which Windows adds to a letter.
+    QString shownDrive()
+    {
+#ifdef Q_OS_WIN
+        return drives()->currentText().section(" [", 0, 0);
+#else
+        return drives()->currentText();
+#endif
+    }
+    static Drive systemDrive() { return {SavedGamesTree::systemRoot(), SavedGamesTree::systemDrive()}; }
+    // The rows played on a link, which a pupil cannot make on Windows.
+    static bool linkRowOnWindows(const QString &name)
+    {
+#ifdef Q_OS_WIN
+        return name == "wiszący" || name == "pętla" || name == "krąg";
+#else
+        Q_UNUSED(name);
+        return false;
+#endif
+    }
+
     QLabel *operationLabel() { return test::widget<QLabel>(*m_files, "Lblplikoperacja"); }
     QLineEdit *nameBox() { return test::widget<QLineEdit>(*m_files, "Text1"); }
     QProgressBar *bar() { return test::widget<QProgressBar>(*m_files, "ProgressBar1"); }

@@ -6,6 +6,7 @@
 // 100 %, 125 % or 150 %, the window draws the photograph for that density.
 #include "player.h"
 #include "projectfabro2.h"
+#include "rawpicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,6 +70,20 @@ Difference difference(const QImage &want, const QRect &area, const QImage &got, 
         }
     }
     return d;
+}
+
+// The stored photograph, decoded here as the reference. Qt for Windows reads
+// no JPEG: there the reference is the picture decoded on the build machine
+// by its own Qt, which the program carries.
+QImage storedPhotograph(const QString &name)
+{
+#ifdef Q_OS_WIN
+    QImage picture = readPicture(":/fabro/" + name + ".pixels");
+    picture.setDevicePixelRatio(1);
+    return picture;
+#else
+    return QImage(":/stored/" + name + ".jpg");
+#endif
 }
 
 } // namespace
@@ -207,8 +222,8 @@ private slots:
     {
         QFETCH(qreal, scale);
         QFETCH(int, tolerance);
-        const QImage small = QImage(":/stored/photograph.jpg").convertToFormat(QImage::Format_RGB32);
-        const QImage large = QImage(":/stored/photograph@2x.jpg").convertToFormat(QImage::Format_RGB32);
+        const QImage small = storedPhotograph("photograph").convertToFormat(QImage::Format_RGB32);
+        const QImage large = storedPhotograph("photograph@2x").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(small.size(), QSize(790, 547));
         QCOMPARE(large.size(), QSize(1580, 1094));
         const QImage want = scale == 1   ? small

@@ -8,6 +8,7 @@
 #include "player.h"
 #include "playerinput.h"
 #include "projectfabro2.h"
+#include "rawpicture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -274,8 +275,14 @@ void tst_MainWindowLayout::enlarging()
 {
     auto *w = qobject_cast<FormWindow *>(game->main().window());
     // The photograph as stored, decoded here; the window draws it from the
-    // raw pixels made of it at build time, which must be the same.
+    // raw pixels made of it at build time, which must be the same. Qt for
+    // Windows reads no JPEG: there the reference is those raw pixels, decoded
+    // on the build machine, and what follows checks the window draws them.
+#ifdef Q_OS_WIN
+    const QImage photo = readPicture(":/fabro/photograph.pixels");
+#else
     const QImage photo(":/stored/photograph.jpg");
+#endif
     QCOMPARE(photo.size(), QSize(790, 547));
     QVERIFY(w->clientArea()->picture().convertToFormat(photo.format()) == photo);
     const QHash<QString, QRect> places = clientPlaces(w);

@@ -46,6 +46,16 @@ for drive in ${FABRO_WINE_DRIVES:-}; do
     ln -sfn "${drive#*=}" "$WINEPREFIX/dosdevices/${drive%%=*}"
 done
 
+# Qt's offscreen platform on Windows takes its fonts from one folder, Qt's
+# own lib/fonts, which no Qt for Windows ships: it has no font at all, draws
+# every letter as a box of no point size (which a drop-down's list then asks
+# for, and QFont refuses). Given the folder of the face the programs take
+# under Wine, the offscreen tests draw real letters.
+if [[ ${QT_QPA_PLATFORM:-} == offscreen* ]] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
+    fonts=/usr/share/fonts/truetype/liberation2 # fonts-liberation2, tools/packages.txt
+    if [ -d "$fonts" ]; then export QT_QPA_FONTDIR="Z:$fonts"; fi
+fi
+
 while IFS='=' read -r name value; do
     export "WINE$name=$value"
 done < <(env | grep '^QT_' || true)
