@@ -68,7 +68,7 @@ QAccessibleActionInterface *actions(QWidget *w)
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class tst_Accessibility : public QObject {
     Q_OBJECT
 
 private:
@@ -249,5 +249,5 @@ private:
     std::unique_ptr<Program> m_program;
 };
 
-QTEST_MAIN(AccessibilityTest)
+QTEST_MAIN(tst_Accessibility)
 #include "tst_accessibility.moc"

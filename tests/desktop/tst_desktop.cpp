@@ -18,7 +18,7 @@
 using namespace fabro;
 using namespace fabro::test;
 
-class DesktopTest : public QObject {
+class tst_Desktop : public QObject {
     Q_OBJECT
 
 private:
@@ -128,5 +128,5 @@ private:
     std::unique_ptr<Program> m_program;
 };
 
-QTEST_MAIN(DesktopTest)
+QTEST_MAIN(tst_Desktop)
 #include "tst_desktop.moc"

@@ -24,7 +24,7 @@
 
 using namespace fabro;
 
-class DeadShareTest : public QObject {
+class tst_DeadShare : public QObject {
     Q_OBJECT
 
 private slots:
@@ -289,5 +289,5 @@ private:
     Form *m_files = nullptr;
 };
 
-QTEST_MAIN(DeadShareTest)
+QTEST_MAIN(tst_DeadShare)
 #include "tst_deadshare.moc"

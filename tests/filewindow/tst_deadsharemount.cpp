@@ -72,7 +72,7 @@ bool mainThreadEnded(qint64 pid)
     return close > 0 && close + 2 < s.size() && (s[close + 2] == 'Z' || s[close + 2] == 'X');
 }
 
-class DeadShareMountTest : public QObject {
+class tst_DeadShareMount : public QObject {
     Q_OBJECT
 
 private slots:
@@ -213,7 +213,7 @@ int main(int argc, char **argv)
     if (!dead.isEmpty())
         return playAndClose(argc, argv, QString::fromLocal8Bit(dead));
     QApplication app(argc, argv);
-    DeadShareMountTest test;
+    tst_DeadShareMount test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -24,7 +24,7 @@
 
 using namespace fabro;
 
-class FileWindowTest : public QObject {
+class tst_FileWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -589,5 +589,5 @@ private:
     Form *m_files = nullptr;
 };
 
-QTEST_MAIN(FileWindowTest)
+QTEST_MAIN(tst_FileWindow)
 #include "tst_filewindow.moc"

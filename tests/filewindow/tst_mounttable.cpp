@@ -29,7 +29,7 @@ const QString replaced(QChar::ReplacementCharacter);
 
 } // namespace
 
-class MountTableTest : public QObject {
+class tst_MountTable : public QObject {
     Q_OBJECT
 private slots:
     void drivesOfTheTable_data()
@@ -123,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MountTableTest)
+QTEST_MAIN(tst_MountTable)
 #include "tst_mounttable.moc"

@@ -73,7 +73,7 @@ Difference difference(const QImage &want, const QRect &area, const QImage &got, 
 
 } // namespace
 
-class HiDpiTest : public QObject {
+class tst_HiDpi : public QObject {
     Q_OBJECT
 
 private:
@@ -292,7 +292,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     QApplication app(argc, argv);
     QDir::setCurrent(home);
-    HiDpiTest test;
+    tst_HiDpi test;
     return QTest::qExec(&test, argc, argv);
 }
 

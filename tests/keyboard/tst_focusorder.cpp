@@ -64,7 +64,7 @@ QStringList roundBack(const QStringList &order)
 
 } // namespace
 
-class FocusOrderTest : public QObject {
+class tst_FocusOrder : public QObject {
     Q_OBJECT
 
 private:
@@ -154,5 +154,5 @@ private:
     std::unique_ptr<Program> m_program;
 };
 
-QTEST_MAIN(FocusOrderTest)
+QTEST_MAIN(tst_FocusOrder)
 #include "tst_focusorder.moc"

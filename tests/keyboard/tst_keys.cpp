@@ -151,7 +151,7 @@ QStringList screen(Program &program)
 
 } // namespace
 
-class KeysTest : public QObject {
+class tst_Keys : public QObject {
     Q_OBJECT
 
 private:
@@ -465,5 +465,5 @@ private:
     std::unique_ptr<Program> m_program;
 };
 
-QTEST_MAIN(KeysTest)
+QTEST_MAIN(tst_Keys)
 #include "tst_keys.moc"

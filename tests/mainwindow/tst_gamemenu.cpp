@@ -14,7 +14,7 @@
 
 using namespace fabro;
 
-class GameMenuTest : public QObject {
+class tst_GameMenu : public QObject {
     Q_OBJECT
 
 private slots:
@@ -199,5 +199,5 @@ private:
     Form *m_main = nullptr;
 };
 
-QTEST_MAIN(GameMenuTest)
+QTEST_MAIN(tst_GameMenu)
 #include "tst_gamemenu.moc"

@@ -26,7 +26,7 @@ const QStringList CategoryButtons = {"cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMD
 
 } // namespace
 
-class ProgramsTest : public QObject {
+class tst_Programs : public QObject {
     Q_OBJECT
 
 private:
@@ -331,5 +331,5 @@ private:
     std::unique_ptr<GameRun> game;
 };
 
-QTEST_MAIN(ProgramsTest)
+QTEST_MAIN(tst_Programs)
 #include "tst_programs.moc"

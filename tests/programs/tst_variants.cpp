@@ -29,7 +29,7 @@ const EditorBox EditorBoxes[] = {
 
 } // namespace
 
-class VariantsTest : public QObject {
+class tst_Variants : public QObject {
     Q_OBJECT
 
 private:
@@ -366,5 +366,5 @@ private:
     std::unique_ptr<GameRun> game;
 };
 
-QTEST_MAIN(VariantsTest)
+QTEST_MAIN(tst_Variants)
 #include "tst_variants.moc"

@@ -86,7 +86,7 @@ QString numbered(const std::vector<PlayerAction> &actions)
 
 Q_DECLARE_METATYPE(fabro::test::PlayerAction)
 
-class RandomPlayTest : public QObject {
+class tst_RandomPlay : public QObject {
     Q_OBJECT
 
 private slots:
@@ -360,7 +360,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    RandomPlayTest test;
+    tst_RandomPlay test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

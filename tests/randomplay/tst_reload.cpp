@@ -91,7 +91,7 @@ int liveObjects(const Program &program)
 
 } // namespace
 
-class ReloadTest : public QObject {
+class tst_Reload : public QObject {
     Q_OBJECT
 
 private slots:
@@ -187,5 +187,5 @@ private:
     QTemporaryDir m_folder;
 };
 
-QTEST_MAIN(ReloadTest)
+QTEST_MAIN(tst_Reload)
 #include "tst_reload.moc"

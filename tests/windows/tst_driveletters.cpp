@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-class DriveLettersTest : public QObject {
+class tst_DriveLetters : public QObject {
     Q_OBJECT
 
 private slots:
@@ -153,5 +153,5 @@ private:
     Form *m_files = nullptr;
 };
 
-QTEST_MAIN(DriveLettersTest)
+QTEST_MAIN(tst_DriveLetters)
 #include "tst_driveletters.moc"
