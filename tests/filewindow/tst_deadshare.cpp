@@ -4,6 +4,8 @@
 // holds, plays, checks the window answers, and then releases.
 #include "filesystem.h"
 #include "form.h"
+#include "form1.h"
+#include "form2.h"
 #include "game.h"
 #include "heldfilesystem.h"
 #include "player.h"
@@ -58,7 +60,7 @@ private slots:
     {
         m_fs->hold(m_tree->games());
 
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
 
         QVERIFY(m_files->isShown());
         QCOMPARE(drives()->currentText(), QString("/"));
@@ -96,7 +98,7 @@ private slots:
         QFETCH(QString, then);
         m_fs->addDrive(m_tree->other(), "SERWER");
         m_fs->hold(m_tree->other());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QVERIFY(test::pick(files(), "zapis1.fab"));
         QSignalSpy folderChanges(folders(), &DirList::Change);
 
@@ -123,7 +125,7 @@ private slots:
         } else {
             QVERIFY(test::click(operationLabel()));
             QVERIFY(m_main->isShown());
-            QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
+            QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnzapisz));
             where = m_tree->games();
             QCOMPARE(files()->fileName(), QString("zapis1.fab"));
         }
@@ -146,7 +148,7 @@ private slots:
     {
         const QString old = m_tree->games() + "/stare";
         m_fs->hold(old);
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QStringList happened;
         connect(folders(), &DirList::Change, this, [&] { happened << "Dir1 Change, files at " + files()->path(); });
 
@@ -189,7 +191,7 @@ private slots:
             QVERIFY(QDir(big).mkdir(folderNames.last()));
         }
         const QStringList chain = SavedGamesTree::chainTo(big);
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         drives()->setSource([this] { return QList<Drive>{{"/", "/"}, {m_tree->root() + "/brak-płyty", "e:"}}; });
         m_fs->holdReading(big);
         QVERIFY(test::doubleClickItem(folders(), "duży"));
@@ -229,7 +231,7 @@ private slots:
         m_fs->addDrive(file, "");
         m_fs->hold(m_tree->other());
         m_fs->hold(file);
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
 
         QCOMPARE(offered(), (QStringList{"/", m_tree->other(), file}));
         m_fs->release();
@@ -243,7 +245,7 @@ private slots:
     {
         m_fs->addDrive(m_tree->other(), "");
         m_fs->hold(m_tree->other());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QVERIFY(test::choose(drives(), m_tree->other()));
         QVERIFY(folders()->isWaiting());
         QSignalSpy finished(m_program.get(), &Program::finished);
@@ -258,11 +260,11 @@ private slots:
     }
 
 private:
-    QLabel *operationLabel() { return test::widget<QLabel>(*m_files, "Lblplikoperacja"); }
-    QLineEdit *nameBox() { return test::widget<QLineEdit>(*m_files, "Text1"); }
-    DriveList *drives() { return test::widget<DriveList>(*m_files, "Drive1"); }
-    DirList *folders() { return test::widget<DirList>(*m_files, "Dir1"); }
-    FileList *files() { return test::widget<FileList>(*m_files, "File1"); }
+    QLabel *operationLabel() { return test::widget<QLabel>(*m_files, Form2Names::Lblplikoperacja); }
+    QLineEdit *nameBox() { return test::widget<QLineEdit>(*m_files, Form2Names::Text1); }
+    DriveList *drives() { return test::widget<DriveList>(*m_files, Form2Names::Drive1); }
+    DirList *folders() { return test::widget<DirList>(*m_files, Form2Names::Dir1); }
+    FileList *files() { return test::widget<FileList>(*m_files, Form2Names::File1); }
 
     // What a list says over its rows, empty when it says nothing.
     static QString note(QWidget *list)

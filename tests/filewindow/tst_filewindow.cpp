@@ -4,6 +4,8 @@
 // the close box, and drives and folders that cannot be read. Each test works
 // in a folder tree of its own, which is the current folder.
 #include "form.h"
+#include "form1.h"
+#include "form2.h"
 #include "game.h"
 #include "player.h"
 #include "playerinput.h"
@@ -51,8 +53,8 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("operation");
-        QTest::newRow("ładuj") << "mnladuj" << "FABRO ŁADOWANIE NAGRANEJ" << "ŁADUJ";
-        QTest::newRow("zapisz jako") << "mnzapisz" << "FABRO ZAPIS GRY" << "ZAPISZ";
+        QTest::newRow("ładuj") << Form1Names::mnladuj << "FABRO ŁADOWANIE NAGRANEJ" << "ŁADUJ";
+        QTest::newRow("zapisz jako") << Form1Names::mnzapisz << "FABRO ZAPIS GRY" << "ZAPISZ";
     }
     void firstOpeningLoadsTheWindowAfresh()
     {
@@ -83,24 +85,24 @@ private slots:
 
     void focusStartsOnTheDriveListAndFollowsTheTabOrder()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QVERIFY(QTest::qWaitForWindowActive(m_files->window()));
         QCOMPARE(test::walk(m_files->window(), Qt::Key_Tab, 4),
-                 (QStringList{"Drive1", "Dir1", "File1", "Text1", "Drive1"}));
+                 (QStringList{Form2Names::Drive1, Form2Names::Dir1, Form2Names::File1, Form2Names::Text1, Form2Names::Drive1}));
     }
 
     void operationReturnsToTheMainWindowAndTouchesNoFile_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::newRow("ŁADUJ") << "mnladuj";
-        QTest::newRow("ZAPISZ") << "mnzapisz";
+        QTest::newRow("ŁADUJ") << Form1Names::mnladuj;
+        QTest::newRow("ZAPISZ") << Form1Names::mnzapisz;
     }
     void operationReturnsToTheMainWindowAndTouchesNoFile()
     {
         QFETCH(QString, entry);
         // The main window with the company menu open, and a saved game whose
         // text names another firm and other cash.
-        QVERIFY(test::click(test::widget(*m_main, "CMDFIRMA")));
+        QVERIFY(test::click(test::widget(*m_main, Form1Names::CMDFIRMA)));
         const QStringList mainBefore = look(m_main);
         const QList<QByteArray> treeBefore = SavedGamesTree::fingerprint(m_tree->root());
 
@@ -124,13 +126,13 @@ private slots:
 
     void reopeningShowsTheWindowAsItWasLeft()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QPointer<QWidget> window = m_files->window();
         QVERIFY(test::doubleClickItem(folders(), "stare"));
         QVERIFY(test::pick(files(), "stary.fab"));
         QVERIFY(test::click(operationLabel()));
 
-        QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnzapisz));
         QCOMPARE(m_files->window(), window.data());
         QCOMPARE(window->windowTitle(), QString("FABRO ZAPIS GRY"));
         QCOMPARE(operationLabel()->text(), QString("ZAPISZ"));
@@ -143,7 +145,7 @@ private slots:
 
         // And back to loading: the title and label follow the menu entry.
         QVERIFY(test::click(operationLabel()));
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QCOMPARE(window->windowTitle(), QString("FABRO ŁADOWANIE NAGRANEJ"));
         QCOMPARE(operationLabel()->text(), QString("ŁADUJ"));
         QCOMPARE(nameBox()->text(), QString("stary.fab"));
@@ -170,7 +172,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, byKeyboard);
         QFETCH(QString, picked);
-        QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnzapisz));
         test::typeOver(nameBox(), "wpisane przez gracza");
 
         if (byKeyboard) {
@@ -211,7 +213,7 @@ private slots:
         QFETCH(QStringList, subfolders);
         QFETCH(QStringList, fileNames);
         path.replace("%1", m_tree->root());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         test::typeOver(nameBox(), "moja gra");
         QVERIFY(test::pick(files(), "a.fab"));
         // "gry" names the folder above the one shown: its parent.
@@ -231,7 +233,7 @@ private slots:
 
     void anotherDriveMovesBothListsInOneAction()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         drives()->setSource([this] { return QList<Drive>{{"/", "/"}, {m_tree->other(), "inne"}}; });
         QStringList happened;
         // Connected after the window's own handlers, so each runs when the
@@ -263,7 +265,7 @@ private slots:
     void driveShownIsTheOneThatHoldsTheFolder()
     {
         QVERIFY(QDir(m_tree->other()).mkdir("głębiej"));
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         drives()->setSource([this] {
             return QList<Drive>{{"/", "/"}, {m_tree->root(), "skrzynia"}, {m_tree->other(), "pendrive"}};
         });
@@ -295,7 +297,7 @@ private slots:
     // The start folder's drive too is the one that holds it.
     void windowStartsOnTheDriveThatHoldsTheCurrentFolder()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QCOMPARE(drives()->drive(), driveOf(m_tree->games(), availableDrives()));
         QCOMPARE(test::items(folders()).first(), QDir::toNativeSeparators(drives()->drive()));
     }
@@ -304,7 +306,7 @@ private slots:
     // again: files added or removed from outside show as they are.
     void folderShownReadAgainReadsBothLists()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QVERIFY(test::pick(files(), "a.fab"));
         QVERIFY(QFile(m_tree->games() + "/nowa.fab").open(QIODevice::WriteOnly));
         QVERIFY(QFile::remove(m_tree->games() + "/zapis1.fab"));
@@ -335,7 +337,7 @@ private slots:
     {
         QFETCH(bool, byDriveList);
         QList<Drive> mounted = {{"/", "/"}, {m_tree->other(), "pendrive"}};
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         drives()->setSource([&mounted] { return mounted; });
         QVERIFY(test::choose(drives(), "pendrive"));
         QCOMPARE(test::items(files()), QStringList{"inny.fab"});
@@ -373,7 +375,7 @@ private slots:
         QVERIFY(QDir().mkdir(name + "ostatni"));
         const QString tooDeep = deep + '/' + name + "ostatni";
         QVERIFY(QFile::encodeName(tooDeep).size() >= 4096);
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QCOMPARE(folders()->path(), deep);
 
         QVERIFY(test::doubleClickItem(folders(), name + "ostatni"));
@@ -407,7 +409,7 @@ private slots:
         }
         for (int i = 0; i < 2500; ++i)
             QVERIFY(QDir(big).mkdir(QString("folder%1").arg(i, 5, 10, QChar('0'))));
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QStringList happened;
         connect(folders(), &DirList::Change, this, [&] { happened << "Dir1 Change, files at " + files()->path(); });
 
@@ -441,7 +443,7 @@ private slots:
     {
         QFETCH(QString, trouble);
         QFETCH(QString, says);
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         drives()->setSource([this] { return QList<Drive>{{"/", "/"}, {m_tree->root() + "/brak-płyty", "e:"}}; });
         QVERIFY(test::pick(files(), "zapis1.fab"));
         const QStringList before = test::look(m_files->window());
@@ -483,22 +485,22 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("name shown, ładuj") << "" << "mnladuj";
-        QTest::newRow("name being edited, ładuj") << "editing" << "mnladuj";
-        QTest::newRow("name being edited, zapisz jako") << "editing" << "mnzapisz";
-        QTest::newRow("name committed, sub-menu open") << "committed" << "mnzapisz";
+        QTest::newRow("name shown, ładuj") << "" << Form1Names::mnladuj;
+        QTest::newRow("name being edited, ładuj") << "editing" << Form1Names::mnladuj;
+        QTest::newRow("name being edited, zapisz jako") << "editing" << Form1Names::mnzapisz;
+        QTest::newRow("name committed, sub-menu open") << "committed" << Form1Names::mnzapisz;
     }
     void mainWindowComesBackExactlyAsLeft()
     {
         QFETCH(QString, state);
         QFETCH(QString, entry);
         if (state == "editing" || state == "committed") {
-            QVERIFY(test::click(test::widget(*m_main, "LBLNAZWAFIRMY")));
-            test::typeOver(test::widget(*m_main, "TXTNAZWAFIRMY"), "Szwalnia pod Lipą");
+            QVERIFY(test::click(test::widget(*m_main, Form1Names::LBLNAZWAFIRMY)));
+            test::typeOver(test::widget(*m_main, Form1Names::TXTNAZWAFIRMY), "Szwalnia pod Lipą");
         }
         if (state == "committed") {
-            QVERIFY(test::doubleClick(test::widget(*m_main, "TXTNAZWAFIRMY")));
-            QVERIFY(test::click(test::widget(*m_main, "CMDBANK")));
+            QVERIFY(test::doubleClick(test::widget(*m_main, Form1Names::TXTNAZWAFIRMY)));
+            QVERIFY(test::click(test::widget(*m_main, Form1Names::CMDBANK)));
         }
         const QStringList before = look(m_main);
 
@@ -513,13 +515,13 @@ private slots:
 
     void closeBoxUnloadsAndTheNextOpeningLoadsAfresh()
     {
-        QVERIFY(test::click(test::widget(*m_main, "LBLNAZWAFIRMY")));
-        test::typeOver(test::widget(*m_main, "TXTNAZWAFIRMY"), "w trakcie");
+        QVERIFY(test::click(test::widget(*m_main, Form1Names::LBLNAZWAFIRMY)));
+        test::typeOver(test::widget(*m_main, Form1Names::TXTNAZWAFIRMY), "w trakcie");
         const QStringList mainBefore = look(m_main);
         // Opened twice, so that the bar is shown before the close box is used.
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QVERIFY(test::click(operationLabel()));
-        QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnzapisz));
         test::typeOver(nameBox(), "zapamiętana");
         QVERIFY(test::doubleClickItem(folders(), "stare"));
         QVERIFY(bar()->isVisible());
@@ -533,7 +535,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
 
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QCOMPARE(m_files->window()->windowTitle(), QString("FABRO ŁADOWANIE NAGRANEJ"));
         QCOMPARE(nameBox()->text(), QString("fabromojagra"));
         QVERIFY(bar()->isHidden());
@@ -544,7 +546,7 @@ private slots:
 
     void closingTheMainWindowWhileTheFileWindowIsHiddenEndsTheProgram()
     {
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QVERIFY(test::click(operationLabel()));
         QVERIFY(m_files->isLoaded());
         QSignalSpy finished(m_program.get(), &Program::finished);
@@ -558,13 +560,13 @@ private slots:
     }
 
 private:
-    QLabel *operationLabel() { return test::widget<QLabel>(*m_files, "Lblplikoperacja"); }
-    QLineEdit *nameBox() { return test::widget<QLineEdit>(*m_files, "Text1"); }
-    QProgressBar *bar() { return test::widget<QProgressBar>(*m_files, "ProgressBar1"); }
-    Timer *timer() { return m_files->window()->findChild<Timer *>("Timer1"); }
-    DriveList *drives() { return test::widget<DriveList>(*m_files, "Drive1"); }
-    DirList *folders() { return test::widget<DirList>(*m_files, "Dir1"); }
-    FileList *files() { return test::widget<FileList>(*m_files, "File1"); }
+    QLabel *operationLabel() { return test::widget<QLabel>(*m_files, Form2Names::Lblplikoperacja); }
+    QLineEdit *nameBox() { return test::widget<QLineEdit>(*m_files, Form2Names::Text1); }
+    QProgressBar *bar() { return test::widget<QProgressBar>(*m_files, Form2Names::ProgressBar1); }
+    Timer *timer() { return m_files->window()->findChild<Timer *>(Form2Names::Timer1); }
+    DriveList *drives() { return test::widget<DriveList>(*m_files, Form2Names::Drive1); }
+    DirList *folders() { return test::widget<DirList>(*m_files, Form2Names::Dir1); }
+    FileList *files() { return test::widget<FileList>(*m_files, Form2Names::File1); }
 
     // What the player sees of a window, the control with the focus included.
     static QStringList look(Form *form)

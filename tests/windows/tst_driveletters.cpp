@@ -6,6 +6,8 @@
 #include "drivelist.h"
 #include "filelist.h"
 #include "form.h"
+#include "form1.h"
+#include "form2.h"
 #include "game.h"
 #include "player.h"
 #include "program.h"
@@ -83,7 +85,7 @@ private slots:
     {
         MappedLetter m(L'M', m_folder.path());
         QVERIFY(m.ok());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QVERIFY(m_files->isShown());
         const QStringList letters = driveLetters();
         QVERIFY2(letters.contains("c:"), qPrintable(letters.join(' ')));
@@ -96,7 +98,7 @@ private slots:
     {
         MappedLetter m(L'M', m_folder.path());
         QVERIFY(m.ok());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
 
         QVERIFY(test::choose(drives(), entryOf("m:")));
 
@@ -112,7 +114,7 @@ private slots:
         // A letter that leads to no device: a card reader without its card.
         MappedLetter n(L'N', QStringLiteral("\\Device\\FabroNoMedium"), true);
         QVERIFY(n.ok());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         if (!driveLetters().contains("n:"))
             QSKIP("the system does not list a drive letter without its device");
         const QString before = folders()->path();
@@ -128,9 +130,9 @@ private slots:
     }
 
 private:
-    DriveList *drives() { return test::widget<DriveList>(*m_files, "Drive1"); }
-    DirList *folders() { return test::widget<DirList>(*m_files, "Dir1"); }
-    FileList *files() { return test::widget<FileList>(*m_files, "File1"); }
+    DriveList *drives() { return test::widget<DriveList>(*m_files, Form2Names::Drive1); }
+    DirList *folders() { return test::widget<DirList>(*m_files, Form2Names::Dir1); }
+    FileList *files() { return test::widget<FileList>(*m_files, Form2Names::File1); }
     QStringList driveLetters()
     {
         QStringList letters;
