@@ -3,6 +3,7 @@
 // keeps chosen places waiting until the test lets them go, so that each case
 // holds, plays, checks the window answers, and then releases.
 #include "filesystem.h"
+#include "filewindowfixture.h"
 #include "form.h"
 #include "form1.h"
 #include "form2.h"
@@ -26,7 +27,7 @@
 
 using namespace fabro;
 
-class tst_DeadShare : public QObject {
+class tst_DeadShare : public test::FileWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -36,19 +37,13 @@ private slots:
         QVERIFY(m_tree->isValid());
         m_fs = std::make_shared<HeldFileSystem>();
         setFileSystem(m_fs);
-        m_program = std::make_unique<Program>(game::words());
-        buildPROJECTFABRO2(*m_program);
-        m_program->start();
-        m_main = m_program->form("Form1");
-        m_files = m_program->form("Form2");
-        QVERIFY(QTest::qWaitForWindowExposed(m_main->window()));
+        QVERIFY(startGame());
     }
     void cleanup()
     {
         m_fs->release();
         QTRY_COMPARE(diskWorkersRunning(), 0);
-        m_program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        endGame();
         setFileSystem(nullptr);
         m_fs.reset();
         m_tree.reset();
@@ -260,12 +255,6 @@ private slots:
     }
 
 private:
-    QLabel *operationLabel() { return test::widget<QLabel>(*m_files, Form2Names::Lblplikoperacja); }
-    QLineEdit *nameBox() { return test::widget<QLineEdit>(*m_files, Form2Names::Text1); }
-    DriveList *drives() { return test::widget<DriveList>(*m_files, Form2Names::Drive1); }
-    DirList *folders() { return test::widget<DirList>(*m_files, Form2Names::Dir1); }
-    FileList *files() { return test::widget<FileList>(*m_files, Form2Names::File1); }
-
     // What a list says over its rows, empty when it says nothing.
     static QString note(QWidget *list)
     {
@@ -286,9 +275,6 @@ private:
 
     std::unique_ptr<SavedGamesTree> m_tree;
     std::shared_ptr<HeldFileSystem> m_fs;
-    std::unique_ptr<Program> m_program;
-    Form *m_main = nullptr;
-    Form *m_files = nullptr;
 };
 
 QTEST_MAIN(tst_DeadShare)

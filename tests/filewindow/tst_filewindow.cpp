@@ -3,6 +3,7 @@
 // another, the name box, the operation that leads back to the main window,
 // the close box, and drives and folders that cannot be read. Each test works
 // in a folder tree of its own, which is the current folder.
+#include "filewindowfixture.h"
 #include "form.h"
 #include "form1.h"
 #include "form2.h"
@@ -26,7 +27,7 @@
 
 using namespace fabro;
 
-class tst_FileWindow : public QObject {
+class tst_FileWindow : public test::FileWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -34,17 +35,11 @@ private slots:
     {
         m_tree = std::make_unique<SavedGamesTree>();
         QVERIFY(m_tree->isValid());
-        m_program = std::make_unique<Program>(game::words());
-        buildPROJECTFABRO2(*m_program);
-        m_program->start();
-        m_main = m_program->form("Form1");
-        m_files = m_program->form("Form2");
-        QVERIFY(QTest::qWaitForWindowExposed(m_main->window()));
+        QVERIFY(startGame());
     }
     void cleanup()
     {
-        m_program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        endGame();
         m_tree.reset();
     }
 
@@ -560,14 +555,6 @@ private slots:
     }
 
 private:
-    QLabel *operationLabel() { return test::widget<QLabel>(*m_files, Form2Names::Lblplikoperacja); }
-    QLineEdit *nameBox() { return test::widget<QLineEdit>(*m_files, Form2Names::Text1); }
-    QProgressBar *bar() { return test::widget<QProgressBar>(*m_files, Form2Names::ProgressBar1); }
-    Timer *timer() { return m_files->window()->findChild<Timer *>(Form2Names::Timer1); }
-    DriveList *drives() { return test::widget<DriveList>(*m_files, Form2Names::Drive1); }
-    DirList *folders() { return test::widget<DirList>(*m_files, Form2Names::Dir1); }
-    FileList *files() { return test::widget<FileList>(*m_files, Form2Names::File1); }
-
     // What the player sees of a window, the control with the focus included.
     static QStringList look(Form *form)
     {
@@ -586,9 +573,6 @@ private:
     }
 
     std::unique_ptr<SavedGamesTree> m_tree;
-    std::unique_ptr<Program> m_program;
-    Form *m_main = nullptr;
-    Form *m_files = nullptr;
 };
 
 QTEST_MAIN(tst_FileWindow)

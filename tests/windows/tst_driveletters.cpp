@@ -5,6 +5,7 @@
 #include "dirlist.h"
 #include "drivelist.h"
 #include "filelist.h"
+#include "filewindowfixture.h"
 #include "form.h"
 #include "form1.h"
 #include "form2.h"
@@ -57,7 +58,7 @@ private:
 
 } // namespace
 
-class tst_DriveLetters : public QObject {
+class tst_DriveLetters : public test::FileWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -68,17 +69,11 @@ private slots:
         QFile game(m_folder.filePath("zapis.fab"));
         QVERIFY(game.open(QIODevice::WriteOnly));
         game.close();
-        m_program = std::make_unique<Program>(game::words());
-        buildPROJECTFABRO2(*m_program);
-        m_program->start();
-        m_main = m_program->form("Form1");
-        m_files = m_program->form("Form2");
-        QVERIFY(QTest::qWaitForWindowExposed(m_main->window()));
+        QVERIFY(startGame());
     }
     void cleanup()
     {
-        m_program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        endGame();
     }
 
     void driveListShowsTheSystemsLetters()
@@ -130,9 +125,6 @@ private slots:
     }
 
 private:
-    DriveList *drives() { return test::widget<DriveList>(*m_files, Form2Names::Drive1); }
-    DirList *folders() { return test::widget<DirList>(*m_files, Form2Names::Dir1); }
-    FileList *files() { return test::widget<FileList>(*m_files, Form2Names::File1); }
     QStringList driveLetters()
     {
         QStringList letters;
@@ -150,9 +142,6 @@ private:
     }
 
     QTemporaryDir m_folder;
-    std::unique_ptr<Program> m_program;
-    Form *m_main = nullptr;
-    Form *m_files = nullptr;
 };
 
 QTEST_MAIN(tst_DriveLetters)
