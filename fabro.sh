@@ -19,7 +19,7 @@ packages=()
 read_packages() {
     local list
     for list in "$@"; do
-        mapfile -t -O "${#packages[@]}" packages < <(grep -v -e '^#' -e '^$' "$top/tools/$list")
+        mapfile -t -O "${#packages[@]}" packages < <(grep -v -e '^#' -e '^$' "$top/tools/build/$list")
     done
 }
 read_packages packages.txt
@@ -68,7 +68,7 @@ test)
     (cd "$top/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
     # Further checks on the built tree, in the order of their names.
     export FABRO_TOP="$top" FABRO_BUILD="$top/build"
-    for step in "$top"/tools/ci/*.sh; do
+    for step in "$top"/tools/ci/[0-9]*.sh; do
         echo "fabro: $(basename "$step")"
         "$step"
     done
@@ -85,13 +85,13 @@ windows)
         -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/cmake \
-        -DFABRO_HOST_RAWPICTURE="$top/build-windows/host-tools/tools/rawpicture/rawpicture"
+        -DFABRO_HOST_RAWPICTURE="$top/build-windows/host-tools/tools/build/rawpicture/rawpicture"
     # The tests' Wine prefix made once, before tests start side by side.
     "$top/build-windows/wine-run" cmd /c exit
     (cd "$top/build-windows" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
     cmake --build "$top/build-windows" --target installer portable
     export FABRO_TOP="$top" FABRO_BUILD="$top/build-windows"
-    for step in "$top"/tools/windows/*.sh; do
+    for step in "$top"/tools/ci/windows/[0-9]*.sh; do
         echo "fabro: $(basename "$step")"
         "$step"
     done

@@ -1,8 +1,23 @@
 #pragma once
 
 #include "form.h"
+#include "game.h"
 
 namespace fabro {
+
+// The names of the file window's controls, for the code that
+// looks them up, so that a misspelt name fails to compile. They are the
+// game's own names, kept as they are.
+namespace Form2Names {
+inline constexpr const auto &Lblplikoperacja = game::FileOperation;
+inline constexpr char ProgressBar1[] = "ProgressBar1";
+inline constexpr char lbldysk[] = "lbldysk";
+inline constexpr char Drive1[] = "Drive1";
+inline constexpr char Dir1[] = "Dir1";
+inline constexpr char File1[] = "File1";
+inline constexpr char Text1[] = "Text1";
+inline constexpr char Timer1[] = "Timer1";
+} // namespace Form2Names
 
 // The load and save window: drive, folder and file lists and a name box under
 // a label that names the operation and performs it when clicked. Nothing is

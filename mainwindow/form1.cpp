@@ -6,19 +6,21 @@
 
 namespace fabro {
 
+using namespace Form1Names;
+
 namespace {
 
 // The controls of the working area, in the order they are cleared.
 const QStringList WorkingArea = {
-    "LISTMENUSKLEP", "LISTMENUBANK", "LISTMENUFIRMA", "LISTMENUREKLAMA", "LIMENUSZKOŁA", game::WarehouseList,
-    "COMPRODUKT", "COMKOLOR", "COMSTYL", "CMDDODAJ", "COMJEANS", "COMDODATKI", "LBLKOSZTS", "LBLDODATKIC",
-    "LBLJEANSC", "LBLPROC", "LBLKOLORC", "LBLSTYLC", "LBLNAZWA", "LBLNAZWAC", "LISTMENUZAM",
+    LISTMENUSKLEP, LISTMENUBANK, LISTMENUFIRMA, LISTMENUREKLAMA, LIMENUSZKOŁA, game::WarehouseList,
+    COMPRODUKT, COMKOLOR, COMSTYL, CMDDODAJ, COMJEANS, COMDODATKI, LBLKOSZTS, LBLDODATKIC,
+    LBLJEANSC, LBLPROC, LBLKOLORC, LBLSTYLC, LBLNAZWA, LBLNAZWAC, LISTMENUZAM,
 };
 
 // The product editor's controls, in the order they are shown.
 const QStringList ProductEditor = {
-    "COMPRODUKT", "COMKOLOR", "COMSTYL", "CMDDODAJ", "COMJEANS", "COMDODATKI", "LBLKOSZTS",
-    "LBLDODATKIC", "LBLJEANSC", "LBLPROC", "LBLKOLORC", "LBLSTYLC", "LBLNAZWA", "LBLNAZWAC",
+    COMPRODUKT, COMKOLOR, COMSTYL, CMDDODAJ, COMJEANS, COMDODATKI, LBLKOSZTS,
+    LBLDODATKIC, LBLJEANSC, LBLPROC, LBLKOLORC, LBLSTYLC, LBLNAZWA, LBLNAZWAC,
 };
 
 } // namespace
@@ -30,34 +32,34 @@ Form1::Form1(Program &program, FormSpec declaration)
 
 void Form1::Form_Load()
 {
-    label("LBLKASA2").setCaption("0");
-    if (has("LBLNAZWAFIRMY"))
-        label("LBLNAZWAFIRMY").setCaption("DODIV IVOV");
+    label(LBLKASA2).setCaption("0");
+    if (has(LBLNAZWAFIRMY))
+        label(LBLNAZWAFIRMY).setCaption("DODIV IVOV");
 }
 
 void Form1::bindHandlers()
 {
-    onClick("cmdsklep", &Form1::cmdsklep_Click);
-    onClick("CMDSZKOLA", &Form1::CMDSZKOLA_Click);
-    onClick("CMDREKLAMA", &Form1::CMDREKLAMA_Click);
-    onClick("CMDBANK", &Form1::CMDBANK_Click);
-    onClick("CMDFIRMA", &Form1::CMDFIRMA_Click);
-    onClick("LISTMENUFIRMA", &Form1::LISTMENUFIRMA_Click);
+    onClick(cmdsklep, &Form1::cmdsklep_Click);
+    onClick(CMDSZKOLA, &Form1::CMDSZKOLA_Click);
+    onClick(CMDREKLAMA, &Form1::CMDREKLAMA_Click);
+    onClick(CMDBANK, &Form1::CMDBANK_Click);
+    onClick(CMDFIRMA, &Form1::CMDFIRMA_Click);
+    onClick(LISTMENUFIRMA, &Form1::LISTMENUFIRMA_Click);
     // What the earlier builds leave out has no handler there. The editor's
     // choices recompose the name: a build without the name label has no
     // handler on them.
     bindIfDeclared<Form1>({
-        {"LISTMENUZAM", Event::Click, &Form1::LISTMENUZAM_Click},
-        {"COMPRODUKT", Event::Click, &Form1::COMPRODUKT_Click, "LBLNAZWA"},
-        {"COMKOLOR", Event::Click, &Form1::COMKOLOR_Click, "LBLNAZWA"},
-        {"COMSTYL", Event::Click, &Form1::COMSTYL_Click, "LBLNAZWA"},
-        {"COMDODATKI", Event::Click, &Form1::COMDODATKI_Click, "LBLNAZWA"},
-        {"COMJEANS", Event::Click, &Form1::COMJEANS_Click, "LBLNAZWA"},
-        {"mnnowa", Event::Click, &Form1::mnnowa_Click},
-        {"mnladuj", Event::Click, &Form1::mnladuj_Click},
-        {"mnzapisz", Event::Click, &Form1::mnzapisz_Click},
-        {"LBLNAZWAFIRMY", Event::Click, &Form1::LBLNAZWAFIRMY_Click},
-        {"TXTNAZWAFIRMY", Event::DblClick, &Form1::TXTNAZWAFIRMY_DblClick},
+        {LISTMENUZAM, Event::Click, &Form1::LISTMENUZAM_Click},
+        {COMPRODUKT, Event::Click, &Form1::COMPRODUKT_Click, LBLNAZWA},
+        {COMKOLOR, Event::Click, &Form1::COMKOLOR_Click, LBLNAZWA},
+        {COMSTYL, Event::Click, &Form1::COMSTYL_Click, LBLNAZWA},
+        {COMDODATKI, Event::Click, &Form1::COMDODATKI_Click, LBLNAZWA},
+        {COMJEANS, Event::Click, &Form1::COMJEANS_Click, LBLNAZWA},
+        {mnnowa, Event::Click, &Form1::mnnowa_Click},
+        {mnladuj, Event::Click, &Form1::mnladuj_Click},
+        {mnzapisz, Event::Click, &Form1::mnzapisz_Click},
+        {LBLNAZWAFIRMY, Event::Click, &Form1::LBLNAZWAFIRMY_Click},
+        {TXTNAZWAFIRMY, Event::DblClick, &Form1::TXTNAZWAFIRMY_DblClick},
     });
 }
 
@@ -81,14 +83,14 @@ void Form1::edytorproduktow()
 
 QString Form1::budujnazwe()
 {
-    return composeProductName({comboBox("COMPRODUKT").text(), comboBox("COMKOLOR").text(), comboBox("COMSTYL").text(),
-                               comboBox("COMDODATKI").text(), comboBox("COMJEANS").text()});
+    return composeProductName({comboBox(COMPRODUKT).text(), comboBox(COMKOLOR).text(), comboBox(COMSTYL).text(),
+                               comboBox(COMDODATKI).text(), comboBox(COMJEANS).text()});
 }
 
 void Form1::showEditorName()
 {
-    if (has("LBLNAZWA"))
-        label("LBLNAZWA").setCaption(budujnazwe());
+    if (has(LBLNAZWA))
+        label(LBLNAZWA).setCaption(budujnazwe());
 }
 
 void Form1::magazyn()
@@ -100,7 +102,7 @@ void Form1::magazyn()
 void Form1::zamowienia()
 {
     ukryjwszystko();
-    setControlVisible("LISTMENUZAM", true);
+    setControlVisible(LISTMENUZAM, true);
 }
 
 void Form1::zatrudnienie() { ukryjwszystko(); }
@@ -137,31 +139,31 @@ void Form1::openFileWindow(const QString &title, const QString &operation)
 void Form1::cmdsklep_Click(int)
 {
     ukryjwszystko();
-    setControlVisible("LISTMENUSKLEP", true);
+    setControlVisible(LISTMENUSKLEP, true);
 }
 
 void Form1::CMDSZKOLA_Click(int)
 {
     ukryjwszystko();
-    setControlVisible("LIMENUSZKOŁA", true);
+    setControlVisible(LIMENUSZKOŁA, true);
 }
 
 void Form1::CMDREKLAMA_Click(int)
 {
     ukryjwszystko();
-    setControlVisible("LISTMENUREKLAMA", true);
+    setControlVisible(LISTMENUREKLAMA, true);
 }
 
 void Form1::CMDBANK_Click(int)
 {
     ukryjwszystko();
-    setControlVisible("LISTMENUBANK", true);
+    setControlVisible(LISTMENUBANK, true);
 }
 
 void Form1::CMDFIRMA_Click(int)
 {
     ukryjwszystko();
-    setControlVisible("LISTMENUFIRMA", true);
+    setControlVisible(LISTMENUFIRMA, true);
 }
 
 std::vector<std::pair<QString, Form1::Procedure>> Form1::companyMenu() const
@@ -183,16 +185,16 @@ void Form1::LISTMENUFIRMA_Click()
 {
     // Every comparison runs, each on the list's text as it stands then.
     for (const auto &[text, procedure] : companyMenu()) {
-        if (listBox("LISTMENUFIRMA").text() == text)
+        if (listBox(LISTMENUFIRMA).text() == text)
             (this->*procedure)();
     }
 }
 
 void Form1::LISTMENUZAM_Click()
 {
-    if (listBox("LISTMENUZAM").text() == "1. SPODNIE")
+    if (listBox(LISTMENUZAM).text() == "1. SPODNIE")
         zamowspodnie();
-    if (listBox("LISTMENUZAM").text() == "2. KOSZULE")
+    if (listBox(LISTMENUZAM).text() == "2. KOSZULE")
         zamowkoszule();
 }
 
@@ -204,8 +206,8 @@ void Form1::COMJEANS_Click() { showEditorName(); }
 
 void Form1::mnnowa_Click()
 {
-    label("LBLKASA2").setCaption("0");
-    label("LBLNAZWAFIRMY").setCaption("DODIV IVOV");
+    label(LBLKASA2).setCaption("0");
+    label(LBLNAZWAFIRMY).setCaption("DODIV IVOV");
 }
 
 void Form1::mnladuj_Click()
@@ -220,15 +222,15 @@ void Form1::mnzapisz_Click()
 
 void Form1::LBLNAZWAFIRMY_Click()
 {
-    setControlVisible("TXTNAZWAFIRMY", true);
-    setControlVisible("LBLNAZWAFIRMY", false);
+    setControlVisible(TXTNAZWAFIRMY, true);
+    setControlVisible(LBLNAZWAFIRMY, false);
 }
 
 void Form1::TXTNAZWAFIRMY_DblClick()
 {
-    label("LBLNAZWAFIRMY").setCaption(textBox("TXTNAZWAFIRMY").text());
-    setControlVisible("TXTNAZWAFIRMY", false);
-    setControlVisible("LBLNAZWAFIRMY", true);
+    label(LBLNAZWAFIRMY).setCaption(textBox(TXTNAZWAFIRMY).text());
+    setControlVisible(TXTNAZWAFIRMY, false);
+    setControlVisible(LBLNAZWAFIRMY, true);
 }
 
 } // namespace fabro

@@ -1,11 +1,53 @@
 #pragma once
 
 #include "form.h"
+#include "game.h"
 
 #include <utility>
 #include <vector>
 
 namespace fabro {
+
+// The names of the main window's controls and menu entries, for the code that
+// looks them up, so that a misspelt name fails to compile. They are the
+// game's own names, kept as they are.
+namespace Form1Names {
+inline constexpr char LBLNAZWAFIRMY[] = "LBLNAZWAFIRMY";
+inline constexpr char LBLDATA[] = "LBLDATA";
+inline constexpr char Label1[] = "Label1";
+inline constexpr char LBLKASA2[] = "LBLKASA2";
+inline constexpr char cmdsklep[] = "cmdsklep";
+inline constexpr char CMDSZKOLA[] = "CMDSZKOLA";
+inline constexpr char CMDREKLAMA[] = "CMDREKLAMA";
+inline constexpr char CMDBANK[] = "CMDBANK";
+inline constexpr char CMDFIRMA[] = "CMDFIRMA";
+inline constexpr char TXTNAZWAFIRMY[] = "TXTNAZWAFIRMY";
+inline constexpr char LISTMENUSKLEP[] = "LISTMENUSKLEP";
+inline constexpr char LIMENUSZKOŁA[] = "LIMENUSZKOŁA";
+inline constexpr char LISTMENUREKLAMA[] = "LISTMENUREKLAMA";
+inline constexpr char LISTMENUBANK[] = "LISTMENUBANK";
+inline constexpr char LISTMENUFIRMA[] = "LISTMENUFIRMA";
+inline constexpr const auto &LISTMAGAZYN1 = game::WarehouseList;
+inline constexpr char LISTMENUZAM[] = "LISTMENUZAM";
+inline constexpr char LBLPROC[] = "LBLPROC";
+inline constexpr char LBLKOLORC[] = "LBLKOLORC";
+inline constexpr char LBLSTYLC[] = "LBLSTYLC";
+inline constexpr char COMPRODUKT[] = "COMPRODUKT";
+inline constexpr char COMKOLOR[] = "COMKOLOR";
+inline constexpr char COMSTYL[] = "COMSTYL";
+inline constexpr char LBLKOSZTS[] = "LBLKOSZTS";
+inline constexpr char LBLDODATKIC[] = "LBLDODATKIC";
+inline constexpr char LBLJEANSC[] = "LBLJEANSC";
+inline constexpr char COMDODATKI[] = "COMDODATKI";
+inline constexpr char COMJEANS[] = "COMJEANS";
+inline constexpr char LBLNAZWAC[] = "LBLNAZWAC";
+inline constexpr char LBLNAZWA[] = "LBLNAZWA";
+inline constexpr char CMDDODAJ[] = "CMDDODAJ";
+inline constexpr char mnmenu[] = "mnmenu";
+inline constexpr char mnnowa[] = "mnnowa";
+inline constexpr char mnladuj[] = "mnladuj";
+inline constexpr char mnzapisz[] = "mnzapisz";
+} // namespace Form1Names
 
 // The game's main window: the firm's name, the date, the cash, the five
 // category buttons and, in the working area between them, one group at a

@@ -1,4 +1,5 @@
 #include "fabroform1.h"
+#include "form1.h"
 
 namespace fabro {
 
@@ -10,14 +11,14 @@ FabroForm1::FabroForm1(Program &program)
 FormSpec FabroForm1::declaration()
 {
     FormSpec f = Form1::declaration()
-                     .without({"LBLNAZWAFIRMY", "TXTNAZWAFIRMY", "LBLDATA", "LISTMENUZAM", "LBLNAZWAC", "LBLNAZWA"})
+                     .without({Form1Names::LBLNAZWAFIRMY, Form1Names::TXTNAZWAFIRMY, Form1Names::LBLDATA, Form1Names::LISTMENUZAM, Form1Names::LBLNAZWAC, Form1Names::LBLNAZWA})
                      .withoutMenus();
     f.picture.clear();
     f.placement = Placement::Desktop;
-    ControlSpec &add = f.control("CMDDODAJ");
+    ControlSpec &add = f.control(Form1Names::CMDDODAJ);
     add.text = "DODAJ DO OFERTTY";
     add.font = {};
-    f.control("LBLKASA2").background = {};
+    f.control(Form1Names::LBLKASA2).background = {};
     return f;
 }
 

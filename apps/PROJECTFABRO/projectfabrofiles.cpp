@@ -1,11 +1,12 @@
 #include "projectfabrofiles.h"
 
+#include "form2.h"
 #include "program.h"
 
 namespace fabro {
 
 ProjectfabroFiles::ProjectfabroFiles(Program &program)
-    : Form2(program, Form2::declaration().without({"ProgressBar1", "Timer1"}))
+    : Form2(program, Form2::declaration().without({Form2Names::ProgressBar1, Form2Names::Timer1}))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "projectfabroform1.h"
 
+#include "form1.h"
 #include "program.h"
 
 namespace fabro {
@@ -11,7 +12,7 @@ ProjectfabroForm1::ProjectfabroForm1(Program &program)
 
 FormSpec ProjectfabroForm1::declaration()
 {
-    FormSpec f = Form1::declaration().without({"LISTMENUZAM"});
+    FormSpec f = Form1::declaration().without({Form1Names::LISTMENUZAM});
     f.picture.clear();
     f.placement = Placement::Desktop;
     return f;

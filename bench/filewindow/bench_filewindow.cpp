@@ -31,6 +31,8 @@
 #include "dirlist.h"
 #include "drivelist.h"
 #include "filelist.h"
+#include "form1.h"
+#include "form2.h"
 #include "player.h"
 #include "program.h"
 #include "projectfabro2.h"
@@ -203,11 +205,11 @@ int runDeadCase(const QString &folder, const QString &dead)
     ping.reset();
     QElapsedTimer t;
     t.start();
-    if (!test::chooseMenu(main, "mnladuj"))
+    if (!test::chooseMenu(main, Form1Names::mnladuj))
         return 1;
     settle(200);
-    auto *dirs = test::widget<DirList>(files, "Dir1");
-    auto *drives = test::widget<DriveList>(files, "Drive1");
+    auto *dirs = test::widget<DirList>(files, Form2Names::Dir1);
+    auto *drives = test::widget<DriveList>(files, Form2Names::Drive1);
     if (!test::doubleClickItem(dirs, "stare"))
         return 1;
     settle(200);
@@ -225,7 +227,7 @@ int runDeadCase(const QString &folder, const QString &dead)
     if (!test::choose(drives, "/"))
         return 1;
     settle(200);
-    if (!test::click(test::widget<QLabel>(files, "Lblplikoperacja")))
+    if (!test::click(test::widget<QLabel>(files, Form2Names::Lblplikoperacja)))
         return 1;
     settle(200);
     const double doneMs = t.nsecsElapsed() / 1e6;
@@ -296,7 +298,7 @@ int runCase(const QString &shapeName, const QString &way, const QString &folder)
     QCoreApplication::processEvents();
     if (!start) {
         // The window is open on the parent already; the double click counts.
-        if (!test::chooseMenu(main, "mnladuj"))
+        if (!test::chooseMenu(main, Form1Names::mnladuj))
             return 1;
         QCoreApplication::processEvents();
     }
@@ -313,19 +315,19 @@ int runCase(const QString &shapeName, const QString &way, const QString &folder)
     if (!start) {
         // The parent's only subfolder is its last row; in a chain of folders
         // all named alike, the name alone would find the first.
-        auto *dirs = test::widget<DirList>(files, "Dir1");
+        auto *dirs = test::widget<DirList>(files, Form2Names::Dir1);
         QListWidgetItem *last = dirs->item(dirs->count() - 1);
         dirs->scrollToItem(last);
         folderRow = dirs->visualItemRect(last).center();
     }
     QElapsedTimer t;
     t.start();
-    if (start && !test::chooseMenu(main, "mnladuj"))
+    if (start && !test::chooseMenu(main, Form1Names::mnladuj))
         return 1;
     if (!start)
-        test::doubleClick(test::widget<DirList>(files, "Dir1")->viewport(), folderRow);
-    auto *dirs = test::widget<DirList>(files, "Dir1");
-    auto *fileList = test::widget<FileList>(files, "File1");
+        test::doubleClick(test::widget<DirList>(files, Form2Names::Dir1)->viewport(), folderRow);
+    auto *dirs = test::widget<DirList>(files, Form2Names::Dir1);
+    auto *fileList = test::widget<FileList>(files, Form2Names::File1);
     const auto filled = [&] {
         return dirs->path() == QDir::cleanPath(folder) && fileList->count() == shape->files
                && dirs->count() >= shape->folders + 1 && dirs->count() - dirs->currentRow() - 1 == shape->folders;

@@ -54,7 +54,7 @@ GOAL = 1.05
 # The smoke test's X helper (titles and the close box's message) and the
 # scripts' one way to start Xvfb.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
-                                "tools"))
+                                "tools", "x11"))
 import xclose  # noqa: E402
 import xvfb  # noqa: E402
 

@@ -10,6 +10,9 @@
 //
 // On the offscreen platform unless QT_QPA_PLATFORM says otherwise (run it
 // under Xvfb with QT_QPA_PLATFORM=xcb for a real X server).
+#include "form1.h"
+#include "form2.h"
+#include "frmzamowienie.h"
 #include "player.h"
 #include "program.h"
 #include "projectfabro2.h"
@@ -113,15 +116,15 @@ int main(int argc, char **argv)
     Form &main = program.startupForm();
     Form &order = *program.form("frmzamowienie");
     Form &files = *program.form("Form2");
-    if (!check(click(widget(main, "CMDFIRMA")) && pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"),
+    if (!check(click(widget(main, Form1Names::CMDFIRMA)) && pick(widget<ListBox>(main, Form1Names::LISTMENUFIRMA), "6. ZAMÓWIENIA"),
                "no orders list"))
         return 1;
     settle();
 
-    const std::function<bool()> toOrder = [&] { return pick(widget<ListBox>(main, "LISTMENUZAM"), "1. SPODNIE"); };
-    const std::function<bool()> backFromOrder = [&] { return click(widget(order, "CMDWROC")); };
-    const std::function<bool()> toFiles = [&] { return chooseMenu(main, "mnladuj"); };
-    const std::function<bool()> backFromFiles = [&] { return click(widget(files, "Lblplikoperacja")); };
+    const std::function<bool()> toOrder = [&] { return pick(widget<ListBox>(main, Form1Names::LISTMENUZAM), "1. SPODNIE"); };
+    const std::function<bool()> backFromOrder = [&] { return click(widget(order, frmzamowienieNames::CMDWROC)); };
+    const std::function<bool()> toFiles = [&] { return chooseMenu(main, Form1Names::mnladuj); };
+    const std::function<bool()> backFromFiles = [&] { return click(widget(files, Form2Names::Lblplikoperacja)); };
     auto closeBox = [&](Form &f) {
         f.window()->close();
         settle();

@@ -7,7 +7,7 @@ namespace fabro {
 
 // A picture as raw pixels, ready to draw: "RAWPICT1", then the width, the
 // height, the bytes of a row and the QImage::Format, each a 32-bit number in
-// this machine's byte order, then the rows. tools/rawpicture writes pictures
+// this machine's byte order, then the rows. tools/build/rawpicture writes pictures
 // in this form at build time, so that a window's picture is drawn straight
 // from the program's resources instead of being decoded at every start.
 QByteArray toRawPicture(const QImage &image);

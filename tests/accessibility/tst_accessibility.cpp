@@ -3,6 +3,9 @@
 // name label and the name box offer as actions what their click and double
 // click do, and every change a player must notice (the product name, the
 // firm's name, the cash, another window coming up) is told as an event.
+#include "form1.h"
+#include "form2.h"
+#include "frmzamowienie.h"
 #include "player.h"
 #include "playerinput.h"
 #include "programs.h"
@@ -68,7 +71,7 @@ QAccessibleActionInterface *actions(QWidget *w)
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class tst_Accessibility : public QObject {
     Q_OBJECT
 
 private:
@@ -101,8 +104,8 @@ private slots:
     void nameLabelAndBoxAct()
     {
         Form &main = start();
-        auto *label = widget<Label>(main, "LBLNAZWAFIRMY");
-        auto *box = widget<TextBox>(main, "TXTNAZWAFIRMY");
+        auto *label = widget<Label>(main, Form1Names::LBLNAZWAFIRMY);
+        auto *box = widget<TextBox>(main, Form1Names::TXTNAZWAFIRMY);
         QAccessibleActionInterface *labelActions = actions(label);
         QVERIFY(labelActions);
         QVERIFY(labelActions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -142,12 +145,12 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("press");
-        QTest::newRow("the date") << "Form1" << "LBLDATA" << false;
-        QTest::newRow("the cash") << "Form1" << "LBLKASA2" << false;
-        QTest::newRow("the product name") << "Form1" << "LBLNAZWA" << false;
-        QTest::newRow("the file window's operation") << "Form2" << "Lblplikoperacja" << true;
-        QTest::newRow("the file window's name box") << "Form2" << "Text1" << false;
-        QTest::newRow("an order window's box") << "frmzamowienie" << "txtilejest" << false;
+        QTest::newRow("the date") << "Form1" << Form1Names::LBLDATA << false;
+        QTest::newRow("the cash") << "Form1" << Form1Names::LBLKASA2 << false;
+        QTest::newRow("the product name") << "Form1" << Form1Names::LBLNAZWA << false;
+        QTest::newRow("the file window's operation") << "Form2" << Form2Names::Lblplikoperacja << true;
+        QTest::newRow("the file window's name box") << "Form2" << Form2Names::Text1 << false;
+        QTest::newRow("an order window's box") << "frmzamowienie" << frmzamowienieNames::txtilejest << false;
     }
     void otherControlsOfferNoPress()
     {
@@ -175,28 +178,28 @@ private slots:
         const int focus = QAccessible::Focus;
         for (const QString p : {"PROJECTFABRO2", "fabro2", "PROJECTFABRO", "FABRO"})
             QTest::newRow(qPrintable(p + QString(": the cash at start")))
-                << p << "start" << "LBLKASA2" << nameChanged << "0";
-        QTest::newRow("the firm's name at start") << "PROJECTFABRO2" << "start" << "LBLNAZWAFIRMY" << nameChanged
+                << p << "start" << Form1Names::LBLKASA2 << nameChanged << "0";
+        QTest::newRow("the firm's name at start") << "PROJECTFABRO2" << "start" << Form1Names::LBLNAZWAFIRMY << nameChanged
                                                   << "DODIV IVOV";
-        QTest::newRow("the firm's name committed") << "PROJECTFABRO2" << "rename" << "LBLNAZWAFIRMY" << nameChanged
+        QTest::newRow("the firm's name committed") << "PROJECTFABRO2" << "rename" << Form1Names::LBLNAZWAFIRMY << nameChanged
                                                    << "Szwalnia Żółć";
         QTest::newRow("the firm's name back with nowa gra")
-            << "PROJECTFABRO2" << "rename, new game" << "LBLNAZWAFIRMY" << nameChanged << "DODIV IVOV";
+            << "PROJECTFABRO2" << "rename, new game" << Form1Names::LBLNAZWAFIRMY << nameChanged << "DODIV IVOV";
         // The name is read from the label once composed.
-        QTest::newRow("the product name composed") << "PROJECTFABRO2" << "colour" << "LBLNAZWA" << nameChanged
+        QTest::newRow("the product name composed") << "PROJECTFABRO2" << "colour" << Form1Names::LBLNAZWA << nameChanged
                                                    << QString();
         QTest::newRow("PROJECTFABRO: the product name composed")
-            << "PROJECTFABRO" << "colour" << "LBLNAZWA" << nameChanged << QString();
+            << "PROJECTFABRO" << "colour" << Form1Names::LBLNAZWA << nameChanged << QString();
         QTest::newRow("the order window comes up") << "PROJECTFABRO2" << "order" << "frmzamowienie" << shown
                                                    << "Zamówienie";
         QTest::newRow("the order window's first box gets the focus")
-            << "PROJECTFABRO2" << "order" << "listwmagazynie" << focus << QString();
+            << "PROJECTFABRO2" << "order" << frmzamowienieNames::listwmagazynie << focus << QString();
         QTest::newRow("the main window comes back") << "PROJECTFABRO2" << "order, back" << "Form1" << shown
                                                     << "FABRO";
         QTest::newRow("the file window comes up") << "PROJECTFABRO2" << "files" << "Form2" << shown
                                                   << "FABRO ŁADOWANIE NAGRANEJ";
         QTest::newRow("the file window's drive list gets the focus")
-            << "PROJECTFABRO2" << "files" << "Drive1" << focus << QString();
+            << "PROJECTFABRO2" << "files" << Form2Names::Drive1 << focus << QString();
     }
 
     void whatThePlayerMustNotice()
@@ -209,37 +212,37 @@ private slots:
         Form &main = start(program);
         if (doing.startsWith("rename")) {
             heard.clear();
-            QVERIFY(click(widget(main, "LBLNAZWAFIRMY")));
-            type(widget(main, "TXTNAZWAFIRMY"), "Szwalnia Żółć");
-            QVERIFY(doubleClick(widget(main, "TXTNAZWAFIRMY")));
+            QVERIFY(click(widget(main, Form1Names::LBLNAZWAFIRMY)));
+            type(widget(main, Form1Names::TXTNAZWAFIRMY), "Szwalnia Żółć");
+            QVERIFY(doubleClick(widget(main, Form1Names::TXTNAZWAFIRMY)));
         }
         if (doing.endsWith("new game")) {
             heard.clear();
-            QVERIFY(clickMenu(main.window(), "mnnowa"));
+            QVERIFY(clickMenu(main.window(), Form1Names::mnnowa));
         }
         if (doing == "colour") {
-            QVERIFY(click(widget(main, "CMDFIRMA")));
-            QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "1. EDYTOR PRODUKTÓW"));
+            QVERIFY(click(widget(main, Form1Names::CMDFIRMA)));
+            QVERIFY(pick(widget<ListBox>(main, Form1Names::LISTMENUFIRMA), "1. EDYTOR PRODUKTÓW"));
             heard.clear();
-            QVERIFY(choose(widget<ComboBox>(main, "COMKOLOR"), "RÓŻOWY"));
-            name = widget<Label>(main, "LBLNAZWA")->text();
+            QVERIFY(choose(widget<ComboBox>(main, Form1Names::COMKOLOR), "RÓŻOWY"));
+            name = widget<Label>(main, Form1Names::LBLNAZWA)->text();
             QVERIFY2(name.contains("RÓŻ"), qPrintable(name));
         }
         if (doing.startsWith("order")) {
-            QVERIFY(click(widget(main, "CMDFIRMA")));
-            QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"));
+            QVERIFY(click(widget(main, Form1Names::CMDFIRMA)));
+            QVERIFY(pick(widget<ListBox>(main, Form1Names::LISTMENUFIRMA), "6. ZAMÓWIENIA"));
             heard.clear();
-            QVERIFY(pick(widget<ListBox>(main, "LISTMENUZAM"), "1. SPODNIE"));
+            QVERIFY(pick(widget<ListBox>(main, Form1Names::LISTMENUZAM), "1. SPODNIE"));
             QVERIFY(activate(form("frmzamowienie").window()));
         }
         if (doing.endsWith("back")) {
             heard.clear();
-            QVERIFY(click(widget(form("frmzamowienie"), "CMDWROC")));
+            QVERIFY(click(widget(form("frmzamowienie"), frmzamowienieNames::CMDWROC)));
             QVERIFY(activate(main.window()));
         }
         if (doing == "files") {
             heard.clear();
-            QVERIFY(clickMenu(main.window(), "mnladuj"));
+            QVERIFY(clickMenu(main.window(), Form1Names::mnladuj));
             QVERIFY(activate(form("Form2").window()));
         }
         QVERIFY2(wasTold(QAccessible::Event(event), object, name), qPrintable(toldAbout(object)));
@@ -249,5 +252,5 @@ private:
     std::unique_ptr<Program> m_program;
 };
 
-QTEST_MAIN(AccessibilityTest)
+QTEST_MAIN(tst_Accessibility)
 #include "tst_accessibility.moc"

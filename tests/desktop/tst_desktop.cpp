@@ -5,6 +5,8 @@
 // platform; tools/ci/15-wayland.sh runs it again natively under a Wayland
 // compositor, where the client chooses its windows' sizes but not their
 // places.
+#include "form1.h"
+#include "form2.h"
 #include "player.h"
 #include "programs.h"
 
@@ -18,7 +20,7 @@
 using namespace fabro;
 using namespace fabro::test;
 
-class DesktopTest : public QObject {
+class tst_Desktop : public QObject {
     Q_OBJECT
 
 private:
@@ -111,10 +113,10 @@ private slots:
             QVERIFY(onlyOnScreen("Form1"));
         }
         if (fileWindow) {
-            QVERIFY(clickMenu(main.window(), "mnladuj"));
+            QVERIFY(clickMenu(main.window(), Form1Names::mnladuj));
             QVERIFY(onlyOnScreen("Form2"));
             QCOMPARE(m_program->form("Form2")->window()->windowTitle(), QString("FABRO ŁADOWANIE NAGRANEJ"));
-            QVERIFY(click(widget(*m_program->form("Form2"), "Lblplikoperacja")));
+            QVERIFY(click(widget(*m_program->form("Form2"), Form2Names::Lblplikoperacja)));
             QVERIFY(onlyOnScreen("Form1"));
         }
 
@@ -128,5 +130,5 @@ private:
     std::unique_ptr<Program> m_program;
 };
 
-QTEST_MAIN(DesktopTest)
+QTEST_MAIN(tst_Desktop)
 #include "tst_desktop.moc"

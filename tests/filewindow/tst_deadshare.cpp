@@ -3,7 +3,10 @@
 // keeps chosen places waiting until the test lets them go, so that each case
 // holds, plays, checks the window answers, and then releases.
 #include "filesystem.h"
+#include "filewindowfixture.h"
 #include "form.h"
+#include "form1.h"
+#include "form2.h"
 #include "game.h"
 #include "heldfilesystem.h"
 #include "player.h"
@@ -24,7 +27,7 @@
 
 using namespace fabro;
 
-class DeadShareTest : public QObject {
+class tst_DeadShare : public test::FileWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -34,19 +37,13 @@ private slots:
         QVERIFY(m_tree->isValid());
         m_fs = std::make_shared<HeldFileSystem>();
         setFileSystem(m_fs);
-        m_program = std::make_unique<Program>(game::words());
-        buildPROJECTFABRO2(*m_program);
-        m_program->start();
-        m_main = m_program->form("Form1");
-        m_files = m_program->form("Form2");
-        QVERIFY(QTest::qWaitForWindowExposed(m_main->window()));
+        QVERIFY(startGame());
     }
     void cleanup()
     {
         m_fs->release();
         QTRY_COMPARE(diskWorkersRunning(), 0);
-        m_program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        endGame();
         setFileSystem(nullptr);
         m_fs.reset();
         m_tree.reset();
@@ -58,7 +55,7 @@ private slots:
     {
         m_fs->hold(m_tree->games());
 
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
 
         QVERIFY(m_files->isShown());
         QCOMPARE(drives()->currentText(), SavedGamesTree::systemDrive());
@@ -96,7 +93,7 @@ private slots:
         QFETCH(QString, then);
         m_fs->addDrive(m_tree->other(), "SERWER");
         m_fs->hold(m_tree->other());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QVERIFY(test::pick(files(), "zapis1.fab"));
         QSignalSpy folderChanges(folders(), &DirList::Change);
 
@@ -123,7 +120,7 @@ private slots:
         } else {
             QVERIFY(test::click(operationLabel()));
             QVERIFY(m_main->isShown());
-            QVERIFY(test::clickMenu(m_main->window(), "mnzapisz"));
+            QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnzapisz));
             where = m_tree->games();
             QCOMPARE(files()->fileName(), QString("zapis1.fab"));
         }
@@ -146,7 +143,7 @@ private slots:
     {
         const QString old = m_tree->games() + "/stare";
         m_fs->hold(old);
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QStringList happened;
         connect(folders(), &DirList::Change, this, [&] { happened << "Dir1 Change, files at " + files()->path(); });
 
@@ -189,7 +186,7 @@ private slots:
             QVERIFY(QDir(big).mkdir(folderNames.last()));
         }
         const QStringList chain = SavedGamesTree::chainTo(big);
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         drives()->setSource([this] {
             return QList<Drive>{{SavedGamesTree::systemRoot(), SavedGamesTree::systemDrive()},
                                 {m_tree->root() + "/brak-płyty", "e:"}};
@@ -236,7 +233,7 @@ private slots:
         m_fs->addDrive(file, "");
         m_fs->hold(m_tree->other());
         m_fs->hold(file);
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
 
         const QString system = SavedGamesTree::systemDrive();
         QCOMPARE(offered(), (QStringList{system, m_tree->other(), file}));
@@ -251,7 +248,7 @@ private slots:
     {
         m_fs->addDrive(m_tree->other(), "");
         m_fs->hold(m_tree->other());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QVERIFY(test::choose(drives(), m_tree->other()));
         QVERIFY(folders()->isWaiting());
         QSignalSpy finished(m_program.get(), &Program::finished);
@@ -266,12 +263,6 @@ private slots:
     }
 
 private:
-    QLabel *operationLabel() { return test::widget<QLabel>(*m_files, "Lblplikoperacja"); }
-    QLineEdit *nameBox() { return test::widget<QLineEdit>(*m_files, "Text1"); }
-    DriveList *drives() { return test::widget<DriveList>(*m_files, "Drive1"); }
-    DirList *folders() { return test::widget<DirList>(*m_files, "Dir1"); }
-    FileList *files() { return test::widget<FileList>(*m_files, "File1"); }
-
     // What a list says over its rows, empty when it says nothing.
     static QString note(QWidget *list)
     {
@@ -292,10 +283,7 @@ private:
 
     std::unique_ptr<SavedGamesTree> m_tree;
     std::shared_ptr<HeldFileSystem> m_fs;
-    std::unique_ptr<Program> m_program;
-    Form *m_main = nullptr;
-    Form *m_files = nullptr;
 };
 
-QTEST_MAIN(DeadShareTest)
+QTEST_MAIN(tst_DeadShare)
 #include "tst_deadshare.moc"

@@ -10,6 +10,8 @@
 #include "filelist.h"
 #include "filesystem.h"
 #include "form.h"
+#include "form1.h"
+#include "form2.h"
 #include "game.h"
 #include "player.h"
 #include "playerinput.h"
@@ -48,7 +50,7 @@ int playAndClose(int &argc, char **argv, const QString &dead)
             Form &files = *program.form("Form2");
             std::printf("%s\n", test::chooseMenu(main, "mnladuj") ? "opened" : "no menu");
             std::fflush(stdout);
-            test::widget<DriveList>(files, "Drive1")->setDrive(dead);
+            test::widget<DriveList>(files, Form2Names::Drive1)->setDrive(dead);
             std::printf("%s\n", test::widget<DirList>(files, "Dir1")->isWaiting() ? "waiting" : "not waiting");
             files.window()->close();
             main.window()->close();
@@ -72,7 +74,7 @@ bool mainThreadEnded(qint64 pid)
     return close > 0 && close + 2 < s.size() && (s[close + 2] == 'Z' || s[close + 2] == 'X');
 }
 
-class DeadShareMountTest : public QObject {
+class tst_DeadShareMount : public QObject {
     Q_OBJECT
 
 private slots:
@@ -127,11 +129,11 @@ private slots:
         Form *main = m_program->form("Form1");
         Form *files = m_program->form("Form2");
         QVERIFY(QTest::qWaitForWindowExposed(main->window()));
-        const auto drives = [&] { return test::widget<DriveList>(*files, "Drive1"); };
-        const auto folders = [&] { return test::widget<DirList>(*files, "Dir1"); };
-        const auto fileList = [&] { return test::widget<FileList>(*files, "File1"); };
+        const auto drives = [&] { return test::widget<DriveList>(*files, Form2Names::Drive1); };
+        const auto folders = [&] { return test::widget<DirList>(*files, Form2Names::Dir1); };
+        const auto fileList = [&] { return test::widget<FileList>(*files, Form2Names::File1); };
 
-        QVERIFY(test::clickMenu(main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(main->window(), Form1Names::mnladuj));
         QCOMPARE(folders()->path(), m_tree->games());
         QVERIFY(test::doubleClickItem(folders(), "stare"));
         QCOMPARE(fileList()->path(), m_tree->games() + "/stare");
@@ -145,8 +147,8 @@ private slots:
         QCOMPARE(folders()->path(), m_tree->games());
         QVERIFY(folders()->isWaiting());
         QTRY_VERIFY(m_share->waiting() > 0);
-        test::typeOver(test::widget<QLineEdit>(*files, "Text1"), "w trakcie");
-        QCOMPARE(test::widget<QLineEdit>(*files, "Text1")->text(), QString("w trakcie"));
+        test::typeOver(test::widget<QLineEdit>(*files, Form2Names::Text1), "w trakcie");
+        QCOMPARE(test::widget<QLineEdit>(*files, Form2Names::Text1)->text(), QString("w trakcie"));
         const QLabel *note = folders()->findChild<QLabel *>("reading");
         QVERIFY(note && note->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(note->text().contains("nie odpowiada"), 10000);
@@ -155,9 +157,9 @@ private slots:
         QCOMPARE(folders()->path(), QString("/"));
         QCOMPARE(fileList()->path(), QString("/"));
         QVERIFY(test::choose(drives(), dead));
-        QVERIFY(test::click(test::widget<QLabel>(*files, "Lblplikoperacja")));
+        QVERIFY(test::click(test::widget<QLabel>(*files, Form2Names::Lblplikoperacja)));
         QVERIFY(main->isShown());
-        QVERIFY(test::clickMenu(main->window(), "mnzapisz"));
+        QVERIFY(test::clickMenu(main->window(), Form1Names::mnzapisz));
         QCOMPARE(folders()->path(), QString("/"));
         QCOMPARE(drives()->currentText(), QString("/"));
 
@@ -213,7 +215,7 @@ int main(int argc, char **argv)
     if (!dead.isEmpty())
         return playAndClose(argc, argv, QString::fromLocal8Bit(dead));
     QApplication app(argc, argv);
-    DeadShareMountTest test;
+    tst_DeadShareMount test;
     return QTest::qExec(&test, argc, argv);
 }
 

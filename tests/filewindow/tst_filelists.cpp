@@ -22,7 +22,7 @@
 
 using namespace fabro;
 
-class FileListsTest : public QObject {
+class tst_FileLists : public QObject {
     Q_OBJECT
 
 private slots:
@@ -417,5 +417,5 @@ private:
     std::unique_ptr<SavedGamesTree> m_tree;
 };
 
-QTEST_MAIN(FileListsTest)
+QTEST_MAIN(tst_FileLists)
 #include "tst_filelists.moc"

@@ -3,7 +3,10 @@
 // another, the name box, the operation that leads back to the main window,
 // the close box, and drives and folders that cannot be read. Each test works
 // in a folder tree of its own, which is the current folder.
+#include "filewindowfixture.h"
 #include "form.h"
+#include "form1.h"
+#include "form2.h"
 #include "game.h"
 #include "player.h"
 #include "playerinput.h"
@@ -24,7 +27,7 @@
 
 using namespace fabro;
 
-class FileWindowTest : public QObject {
+class tst_FileWindow : public test::FileWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -32,17 +35,11 @@ private slots:
     {
         m_tree = std::make_unique<SavedGamesTree>();
         QVERIFY(m_tree->isValid());
-        m_program = std::make_unique<Program>(game::words());
-        buildPROJECTFABRO2(*m_program);
-        m_program->start();
-        m_main = m_program->form("Form1");
-        m_files = m_program->form("Form2");
-        QVERIFY(QTest::qWaitForWindowExposed(m_main->window()));
+        QVERIFY(startGame());
     }
     void cleanup()
     {
-        m_program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        endGame();
         m_tree.reset();
     }
 
@@ -51,8 +48,8 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("operation");
-        QTest::newRow("ładuj") << "mnladuj" << "FABRO ŁADOWANIE NAGRANEJ" << "ŁADUJ";
-        QTest::newRow("zapisz jako") << "mnzapisz" << "FABRO ZAPIS GRY" << "ZAPISZ";
+        QTest::newRow("ładuj") << Form1Names::mnladuj << "FABRO ŁADOWANIE NAGRANEJ" << "ŁADUJ";
+        QTest::newRow("zapisz jako") << Form1Names::mnzapisz << "FABRO ZAPIS GRY" << "ZAPISZ";
     }
     void firstOpeningLoadsTheWindowAfresh()
     {
@@ -83,24 +80,24 @@ private slots:
 
     void focusStartsOnTheDriveListAndFollowsTheTabOrder()
     {
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         QVERIFY(QTest::qWaitForWindowActive(m_files->window()));
         QCOMPARE(test::walk(m_files->window(), Qt::Key_Tab, 4),
-                 (QStringList{"Drive1", "Dir1", "File1", "Text1", "Drive1"}));
+                 (QStringList{Form2Names::Drive1, Form2Names::Dir1, Form2Names::File1, Form2Names::Text1, Form2Names::Drive1}));
     }
 
     void operationReturnsToTheMainWindowAndTouchesNoFile_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::newRow("ŁADUJ") << "mnladuj";
-        QTest::newRow("ZAPISZ") << "mnzapisz";
+        QTest::newRow("ŁADUJ") << Form1Names::mnladuj;
+        QTest::newRow("ZAPISZ") << Form1Names::mnzapisz;
     }
     void operationReturnsToTheMainWindowAndTouchesNoFile()
     {
         QFETCH(QString, entry);
         // The main window with the company menu open, and a saved game whose
         // text names another firm and other cash.
-        QVERIFY(test::click(test::widget(*m_main, "CMDFIRMA")));
+        QVERIFY(test::click(test::widget(*m_main, Form1Names::CMDFIRMA)));
         const QStringList mainBefore = look(m_main);
         const QList<QByteArray> treeBefore = SavedGamesTree::fingerprint(m_tree->root());
 
@@ -124,13 +121,13 @@ private slots:
 
     void reopeningShowsTheWindowAsItWasLeft()
     {
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         QPointer<QWidget> window = m_files->window();
         QVERIFY(test::doubleClickItem(folders(), "stare"));
         QVERIFY(test::pick(files(), "stary.fab"));
         QVERIFY(test::click(operationLabel()));
 
-        QVERIFY(openFiles("mnzapisz"));
+        QVERIFY(openFiles(Form1Names::mnzapisz));
         QCOMPARE(m_files->window(), window.data());
         QCOMPARE(window->windowTitle(), QString("FABRO ZAPIS GRY"));
         QCOMPARE(operationLabel()->text(), QString("ZAPISZ"));
@@ -143,7 +140,7 @@ private slots:
 
         // And back to loading: the title and label follow the menu entry.
         QVERIFY(test::click(operationLabel()));
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         QCOMPARE(window->windowTitle(), QString("FABRO ŁADOWANIE NAGRANEJ"));
         QCOMPARE(operationLabel()->text(), QString("ŁADUJ"));
         QCOMPARE(nameBox()->text(), QString("stary.fab"));
@@ -176,7 +173,7 @@ private slots:
         QFETCH(QString, picked);
         if (linkRowOnWindows(file))
             QSKIP("Windows links need rights a pupil lacks: the tree has none there");
-        QVERIFY(openFiles("mnzapisz"));
+        QVERIFY(openFiles(Form1Names::mnzapisz));
         test::typeOver(nameBox(), "wpisane przez gracza");
 
         if (byKeyboard) {
@@ -219,7 +216,7 @@ private slots:
         path.replace("%1", m_tree->root());
         if (linkRowOnWindows(folder))
             QSKIP("Windows links need rights a pupil lacks: the tree has none there");
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         test::typeOver(nameBox(), "moja gra");
         QVERIFY(test::pick(files(), "a.fab"));
         // "gry" names the folder above the one shown: its parent.
@@ -239,7 +236,7 @@ private slots:
 
     void anotherDriveMovesBothListsInOneAction()
     {
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         drives()->setSource([this] { return QList<Drive>{systemDrive(), {m_tree->other(), "inne"}}; });
         QStringList happened;
         // Connected after the window's own handlers, so each runs when the
@@ -271,7 +268,7 @@ private slots:
     void driveShownIsTheOneThatHoldsTheFolder()
     {
         QVERIFY(QDir(m_tree->other()).mkdir("głębiej"));
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         drives()->setSource([this] {
             return QList<Drive>{systemDrive(), {m_tree->root(), "skrzynia"}, {m_tree->other(), "pendrive"}};
         });
@@ -305,7 +302,7 @@ private slots:
     // The start folder's drive too is the one that holds it.
     void windowStartsOnTheDriveThatHoldsTheCurrentFolder()
     {
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         QCOMPARE(drives()->drive(), driveOf(m_tree->games(), availableDrives()));
         QCOMPARE(test::items(folders()).first(), QDir::toNativeSeparators(drives()->drive()));
     }
@@ -314,7 +311,7 @@ private slots:
     // again: files added or removed from outside show as they are.
     void folderShownReadAgainReadsBothLists()
     {
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         QVERIFY(test::pick(files(), "a.fab"));
         QVERIFY(QFile(m_tree->games() + "/nowa.fab").open(QIODevice::WriteOnly));
         QVERIFY(QFile::remove(m_tree->games() + "/zapis1.fab"));
@@ -345,7 +342,7 @@ private slots:
     {
         QFETCH(bool, byDriveList);
         QList<Drive> mounted = {systemDrive(), {m_tree->other(), "pendrive"}};
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         drives()->setSource([&mounted] { return mounted; });
         QVERIFY(test::choose(drives(), "pendrive"));
         QCOMPARE(test::items(files()), QStringList{"inny.fab"});
@@ -386,7 +383,7 @@ private slots:
         QVERIFY(QDir().mkdir(name + "ostatni"));
         const QString tooDeep = deep + '/' + name + "ostatni";
         QVERIFY(QFile::encodeName(tooDeep).size() >= 4096);
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         QCOMPARE(folders()->path(), deep);
 
         QVERIFY(test::doubleClickItem(folders(), name + "ostatni"));
@@ -420,7 +417,7 @@ private slots:
         }
         for (int i = 0; i < 2500; ++i)
             QVERIFY(QDir(big).mkdir(QString("folder%1").arg(i, 5, 10, QChar('0'))));
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         QStringList happened;
         connect(folders(), &DirList::Change, this, [&] { happened << "Dir1 Change, files at " + files()->path(); });
 
@@ -454,7 +451,7 @@ private slots:
     {
         QFETCH(QString, trouble);
         QFETCH(QString, says);
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         drives()->setSource([this] { return QList<Drive>{systemDrive(), {m_tree->root() + "/brak-płyty", "e:"}}; });
         QVERIFY(test::pick(files(), "zapis1.fab"));
         const QStringList before = test::look(m_files->window());
@@ -501,22 +498,22 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("name shown, ładuj") << "" << "mnladuj";
-        QTest::newRow("name being edited, ładuj") << "editing" << "mnladuj";
-        QTest::newRow("name being edited, zapisz jako") << "editing" << "mnzapisz";
-        QTest::newRow("name committed, sub-menu open") << "committed" << "mnzapisz";
+        QTest::newRow("name shown, ładuj") << "" << Form1Names::mnladuj;
+        QTest::newRow("name being edited, ładuj") << "editing" << Form1Names::mnladuj;
+        QTest::newRow("name being edited, zapisz jako") << "editing" << Form1Names::mnzapisz;
+        QTest::newRow("name committed, sub-menu open") << "committed" << Form1Names::mnzapisz;
     }
     void mainWindowComesBackExactlyAsLeft()
     {
         QFETCH(QString, state);
         QFETCH(QString, entry);
         if (state == "editing" || state == "committed") {
-            QVERIFY(test::click(test::widget(*m_main, "LBLNAZWAFIRMY")));
-            test::typeOver(test::widget(*m_main, "TXTNAZWAFIRMY"), "Szwalnia pod Lipą");
+            QVERIFY(test::click(test::widget(*m_main, Form1Names::LBLNAZWAFIRMY)));
+            test::typeOver(test::widget(*m_main, Form1Names::TXTNAZWAFIRMY), "Szwalnia pod Lipą");
         }
         if (state == "committed") {
-            QVERIFY(test::doubleClick(test::widget(*m_main, "TXTNAZWAFIRMY")));
-            QVERIFY(test::click(test::widget(*m_main, "CMDBANK")));
+            QVERIFY(test::doubleClick(test::widget(*m_main, Form1Names::TXTNAZWAFIRMY)));
+            QVERIFY(test::click(test::widget(*m_main, Form1Names::CMDBANK)));
         }
         const QStringList before = look(m_main);
 
@@ -531,13 +528,13 @@ private slots:
 
     void closeBoxUnloadsAndTheNextOpeningLoadsAfresh()
     {
-        QVERIFY(test::click(test::widget(*m_main, "LBLNAZWAFIRMY")));
-        test::typeOver(test::widget(*m_main, "TXTNAZWAFIRMY"), "w trakcie");
+        QVERIFY(test::click(test::widget(*m_main, Form1Names::LBLNAZWAFIRMY)));
+        test::typeOver(test::widget(*m_main, Form1Names::TXTNAZWAFIRMY), "w trakcie");
         const QStringList mainBefore = look(m_main);
         // Opened twice, so that the bar is shown before the close box is used.
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         QVERIFY(test::click(operationLabel()));
-        QVERIFY(openFiles("mnzapisz"));
+        QVERIFY(openFiles(Form1Names::mnzapisz));
         test::typeOver(nameBox(), "zapamiętana");
         QVERIFY(test::doubleClickItem(folders(), "stare"));
         QVERIFY(bar()->isVisible());
@@ -551,7 +548,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
 
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         QCOMPARE(m_files->window()->windowTitle(), QString("FABRO ŁADOWANIE NAGRANEJ"));
         QCOMPARE(nameBox()->text(), QString("fabromojagra"));
         QVERIFY(bar()->isHidden());
@@ -562,7 +559,7 @@ private slots:
 
     void closingTheMainWindowWhileTheFileWindowIsHiddenEndsTheProgram()
     {
-        QVERIFY(openFiles("mnladuj"));
+        QVERIFY(openFiles(Form1Names::mnladuj));
         QVERIFY(test::click(operationLabel()));
         QVERIFY(m_files->isLoaded());
         QSignalSpy finished(m_program.get(), &Program::finished);
@@ -612,15 +609,6 @@ private:
         return false;
 #endif
     }
-
-    QLabel *operationLabel() { return test::widget<QLabel>(*m_files, "Lblplikoperacja"); }
-    QLineEdit *nameBox() { return test::widget<QLineEdit>(*m_files, "Text1"); }
-    QProgressBar *bar() { return test::widget<QProgressBar>(*m_files, "ProgressBar1"); }
-    Timer *timer() { return m_files->window()->findChild<Timer *>("Timer1"); }
-    DriveList *drives() { return test::widget<DriveList>(*m_files, "Drive1"); }
-    DirList *folders() { return test::widget<DirList>(*m_files, "Dir1"); }
-    FileList *files() { return test::widget<FileList>(*m_files, "File1"); }
-
     // What the player sees of a window, the control with the focus included.
     static QStringList look(Form *form)
     {
@@ -639,10 +627,7 @@ private:
     }
 
     std::unique_ptr<SavedGamesTree> m_tree;
-    std::unique_ptr<Program> m_program;
-    Form *m_main = nullptr;
-    Form *m_files = nullptr;
 };
 
-QTEST_MAIN(FileWindowTest)
+QTEST_MAIN(tst_FileWindow)
 #include "tst_filewindow.moc"

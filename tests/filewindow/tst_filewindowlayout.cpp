@@ -4,6 +4,8 @@
 // never sees.
 #include "firstsight.h"
 #include "form.h"
+#include "form1.h"
+#include "form2.h"
 #include "formwindow.h"
 #include "gamerun.h"
 #include "layoutcheck.h"
@@ -31,13 +33,13 @@ const Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignHCenter, None = {};
 const QList<ExpectedControl> &controls()
 {
     static const QList<ExpectedControl> all = {
-        {"Lblplikoperacja", "label", "ŁADUJ", {}, 360, 120, 4455, 615, 13.5, true, false, "face", C, true},
-        {"ProgressBar1", "progress", "", {}, 4800, 120, 2415, 495, 8.25, false, false, "", None, false},
-        {"lbldysk", "label", "DYSK", {}, 240, 960, 495, 255, 8.25, false, false, "face", L, true},
-        {"Drive1", "drives", "", {}, 960, 960, 2175, 315, 8.25, false, false, Teal, None, true},
-        {"Dir1", "folders", "", {}, 240, 1440, 2895, 2790, 8.25, false, false, Teal, None, true},
-        {"File1", "files", "", {}, 3240, 1440, 4695, 2730, 9.75, true, false, Teal, None, true},
-        {"Text1", "text", "fabromojagra", {}, 240, 4320, 7695, 435, 13.5, true, false, Teal, L, true},
+        {Form2Names::Lblplikoperacja, "label", "ŁADUJ", {}, 360, 120, 4455, 615, 13.5, true, false, "face", C, true},
+        {Form2Names::ProgressBar1, "progress", "", {}, 4800, 120, 2415, 495, 8.25, false, false, "", None, false},
+        {Form2Names::lbldysk, "label", "DYSK", {}, 240, 960, 495, 255, 8.25, false, false, "face", L, true},
+        {Form2Names::Drive1, "drives", "", {}, 960, 960, 2175, 315, 8.25, false, false, Teal, None, true},
+        {Form2Names::Dir1, "folders", "", {}, 240, 1440, 2895, 2790, 8.25, false, false, Teal, None, true},
+        {Form2Names::File1, "files", "", {}, 3240, 1440, 4695, 2730, 9.75, true, false, Teal, None, true},
+        {Form2Names::Text1, "text", "fabromojagra", {}, 240, 4320, 7695, 435, 13.5, true, false, Teal, L, true},
     };
     return all;
 }
@@ -94,7 +96,7 @@ FormWindow *tst_FileWindowLayout::open(const QString &entry)
 
 void tst_FileWindowLayout::window()
 {
-    FormWindow *w = open("mnladuj");
+    FormWindow *w = open(Form1Names::mnladuj);
     QVERIFY(w);
     QCOMPARE(w->clientArea()->size(), QSize(545, 413));
     // No menu bar: the client area is the whole inside of the frame.
@@ -114,7 +116,7 @@ void tst_FileWindowLayout::window()
 
 void tst_FileWindowLayout::everyControlDeclared()
 {
-    QVERIFY(open("mnladuj"));
+    QVERIFY(open(Form1Names::mnladuj));
     QCOMPARE(clientControls(files()), namesOf(controls()));
 }
 
@@ -127,7 +129,7 @@ void tst_FileWindowLayout::control()
 {
     QFETCH(int, row);
     const ExpectedControl &e = controls()[row];
-    QVERIFY(open("mnladuj"));
+    QVERIFY(open(Form1Names::mnladuj));
     QWidget *w = files()->findChild<QWidget *>(e.name);
     QVERIFY(w);
     QCOMPARE(placeAndFontMismatch(w, e), QString());
@@ -167,7 +169,7 @@ void tst_FileWindowLayout::control()
 
 void tst_FileWindowLayout::coloursOnScreen()
 {
-    FormWindow *w = open("mnladuj");
+    FormWindow *w = open(Form1Names::mnladuj);
     QVERIFY(w);
     const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     auto at = [&](QPoint p) { return QColor(shot.pixel(p)); };
@@ -190,10 +192,10 @@ void tst_FileWindowLayout::coloursOnScreen()
 
 void tst_FileWindowLayout::progressBarAfterTheOperation()
 {
-    QVERIFY(open("mnladuj"));
-    QVERIFY(click(files()->findChild<QWidget *>("Lblplikoperacja")));
-    QVERIFY(open("mnzapisz"));
-    auto *bar = files()->findChild<QProgressBar *>("ProgressBar1");
+    QVERIFY(open(Form1Names::mnladuj));
+    QVERIFY(click(files()->findChild<QWidget *>(Form2Names::Lblplikoperacja)));
+    QVERIFY(open(Form1Names::mnzapisz));
+    auto *bar = files()->findChild<QProgressBar *>(Form2Names::ProgressBar1);
     QVERIFY(bar->isVisible());
     // Beside the operation label, as declared, and empty.
     QCOMPARE(placeAndFontMismatch(bar, QRect(4800, 120, 2415, 495), 8.25, false), QString());
@@ -210,10 +212,10 @@ void tst_FileWindowLayout::storedTextsNeverSeen_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("operation");
-    QTest::newRow("ładuj") << false << "mnladuj" << "FABRO ŁADOWANIE NAGRANEJ" << "ŁADUJ";
-    QTest::newRow("zapisz jako") << false << "mnzapisz" << "FABRO ZAPIS GRY" << "ZAPISZ";
+    QTest::newRow("ładuj") << false << Form1Names::mnladuj << "FABRO ŁADOWANIE NAGRANEJ" << "ŁADUJ";
+    QTest::newRow("zapisz jako") << false << Form1Names::mnzapisz << "FABRO ZAPIS GRY" << "ZAPISZ";
     // The close box unloads the window: the next opening loads it afresh.
-    QTest::newRow("zapisz jako after the close box") << true << "mnzapisz" << "FABRO ZAPIS GRY" << "ZAPISZ";
+    QTest::newRow("zapisz jako after the close box") << true << Form1Names::mnzapisz << "FABRO ZAPIS GRY" << "ZAPISZ";
 }
 
 void tst_FileWindowLayout::storedTextsNeverSeen()
@@ -223,7 +225,7 @@ void tst_FileWindowLayout::storedTextsNeverSeen()
     QFETCH(QString, title);
     QFETCH(QString, operation);
     if (closedBefore) {
-        QVERIFY(open("mnladuj"));
+        QVERIFY(open(Form1Names::mnladuj));
         QVERIFY(files()->close());
         QVERIFY(QTest::qWaitForWindowExposed(game->main().window()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -235,9 +237,9 @@ void tst_FileWindowLayout::storedTextsNeverSeen()
     // Neither the stored title "inne", nor "Label1" on the operation label,
     // nor "Text1" in the name box.
     QCOMPARE(seen.titles.value("Form2"), title);
-    QCOMPARE(seen.painted.value("Lblplikoperacja"), operation);
-    QCOMPARE(seen.painted.value("Text1"), "fabromojagra");
-    QCOMPARE(seen.painted.value("lbldysk"), "DYSK");
+    QCOMPARE(seen.painted.value(Form2Names::Lblplikoperacja), operation);
+    QCOMPARE(seen.painted.value(Form2Names::Text1), "fabromojagra");
+    QCOMPARE(seen.painted.value(Form2Names::lbldysk), "DYSK");
 }
 
 void tst_FileWindowLayout::resizing_data()
@@ -251,9 +253,9 @@ void tst_FileWindowLayout::resizing()
 {
     QFETCH(QSize, client);
     // With the bar out, so that every control has been placed.
-    QVERIFY(open("mnladuj"));
-    QVERIFY(click(files()->findChild<QWidget *>("Lblplikoperacja")));
-    FormWindow *w = open("mnladuj");
+    QVERIFY(open(Form1Names::mnladuj));
+    QVERIFY(click(files()->findChild<QWidget *>(Form2Names::Lblplikoperacja)));
+    FormWindow *w = open(Form1Names::mnladuj);
     QVERIFY(w);
     const QHash<QString, QRect> places = clientPlaces(w);
     QCOMPARE(places.size(), controls().size());

@@ -30,7 +30,7 @@ const QString replaced(QChar::ReplacementCharacter);
 
 } // namespace
 
-class MountTableTest : public QObject {
+class tst_MountTable : public QObject {
     Q_OBJECT
 private slots:
     void drivesOfTheTable_data()
@@ -124,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MountTableTest)
+QTEST_MAIN(tst_MountTable)
 #include "tst_mounttable.moc"

@@ -4,6 +4,7 @@
 // stays sharp: text is drawn at the screen's own resolution, and the
 // photograph from its picture at twice the pixels. Moved to a screen at
 // 100 %, 125 % or 150 %, the window draws the photograph for that density.
+#include "form1.h"
 #include "player.h"
 #include "projectfabro2.h"
 #include "rawpicture.h"
@@ -88,7 +89,7 @@ QImage storedPhotograph(const QString &name)
 
 } // namespace
 
-class HiDpiTest : public QObject {
+class tst_HiDpi : public QObject {
     Q_OBJECT
 
 private:
@@ -150,12 +151,12 @@ private slots:
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QColor>("colour");
         const QColor pink(255, 192, 255), cyan(192, 255, 255), blue(192, 192, 255);
-        const QStringList editor{"CMDFIRMA", "1. EDYTOR PRODUKTÓW"};
-        QTest::newRow("date") << QStringList() << "LBLDATA" << twips(4560, 120, 2535, 375) << pink;
-        QTest::newRow("cash") << QStringList() << "LBLKASA2" << twips(2640, 5760, 4935, 375) << cyan;
-        QTest::newRow("editor: PRODUKT") << editor << "LBLPROC" << twips(480, 720, 1695, 255) << blue;
-        QTest::newRow("editor: STYL") << editor << "LBLSTYLC" << twips(5400, 720, 1695, 255) << blue;
-        QTest::newRow("editor: JEANS") << editor << "LBLJEANSC" << twips(5400, 2040, 1695, 255) << blue;
+        const QStringList editor{Form1Names::CMDFIRMA, "1. EDYTOR PRODUKTÓW"};
+        QTest::newRow("date") << QStringList() << Form1Names::LBLDATA << twips(4560, 120, 2535, 375) << pink;
+        QTest::newRow("cash") << QStringList() << Form1Names::LBLKASA2 << twips(2640, 5760, 4935, 375) << cyan;
+        QTest::newRow("editor: PRODUKT") << editor << Form1Names::LBLPROC << twips(480, 720, 1695, 255) << blue;
+        QTest::newRow("editor: STYL") << editor << Form1Names::LBLSTYLC << twips(5400, 720, 1695, 255) << blue;
+        QTest::newRow("editor: JEANS") << editor << Form1Names::LBLJEANSC << twips(5400, 2040, 1695, 255) << blue;
     }
     void controlsLandAtTwiceTheirPlace()
     {
@@ -168,7 +169,7 @@ private slots:
         Form &main = m_program->startupForm();
         if (!steps.isEmpty()) {
             QVERIFY(click(widget(main, steps.at(0))));
-            QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), steps.at(1)));
+            QVERIFY(pick(widget<ListBox>(main, Form1Names::LISTMENUFIRMA), steps.at(1)));
         }
         QWidget *c = widget(main, control);
         QVERIFY(c && c->isVisible());
@@ -188,7 +189,7 @@ private slots:
     {
         FormWindow *w = startMainWindow();
         QVERIFY(w);
-        QWidget *name = widget(m_program->startupForm(), "LBLNAZWAFIRMY");
+        QWidget *name = widget(m_program->startupForm(), Form1Names::LBLNAZWAFIRMY);
         const QRect logical = inWindow(name);
         const QImage image = deviceImage(w);
         int finerThanAPixel = 0;
@@ -307,7 +308,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     QApplication app(argc, argv);
     QDir::setCurrent(home);
-    HiDpiTest test;
+    tst_HiDpi test;
     return QTest::qExec(&test, argc, argv);
 }
 

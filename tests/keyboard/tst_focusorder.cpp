@@ -3,6 +3,9 @@
 // control that has the focus when the window comes up, over every shown
 // control that takes the focus, and round to the first again. Labels, the
 // progress bar and hidden controls are passed over.
+#include "form1.h"
+#include "form2.h"
+#include "frmzamowienie.h"
 #include "playerinput.h"
 #include "programs.h"
 
@@ -26,24 +29,24 @@ QStringList without(QStringList order, const QStringList &names)
 // The order the game gives each window, by program.
 QStringList statedOrder(const QString &program, const QString &window)
 {
-    const QStringList main = {"cmdsklep", "CMDSZKOLA", "CMDBANK", "CMDFIRMA", "LISTMENUSKLEP",
-                              "LIMENUSZKOŁA", "LISTMENUBANK", "CMDREKLAMA", "LISTMENUREKLAMA", "LISTMENUFIRMA",
-                              "LISTMAGAZYN1", "COMPRODUKT", "COMKOLOR", "COMSTYL", "CMDDODAJ",
-                              "COMDODATKI", "COMJEANS", "TXTNAZWAFIRMY", "LISTMENUZAM"};
-    const QStringList order = {"listwmagazynie", "txttowzam", "txtilejest", "txtzamowic", "txtzapotrz",
-                               "CMDDODAJDOLISTY", "CMDWROC", "TXTJEANSWMAG", "TXTJEANSZAMOWIC", "Command1"};
-    const QStringList files = {"Drive1", "Dir1", "File1", "Text1"};
+    const QStringList main = {Form1Names::cmdsklep, Form1Names::CMDSZKOLA, Form1Names::CMDBANK, Form1Names::CMDFIRMA, Form1Names::LISTMENUSKLEP,
+                              Form1Names::LIMENUSZKOŁA, Form1Names::LISTMENUBANK, Form1Names::CMDREKLAMA, Form1Names::LISTMENUREKLAMA, Form1Names::LISTMENUFIRMA,
+                              Form1Names::LISTMAGAZYN1, Form1Names::COMPRODUKT, Form1Names::COMKOLOR, Form1Names::COMSTYL, Form1Names::CMDDODAJ,
+                              Form1Names::COMDODATKI, Form1Names::COMJEANS, Form1Names::TXTNAZWAFIRMY, Form1Names::LISTMENUZAM};
+    const QStringList order = {frmzamowienieNames::listwmagazynie, frmzamowienieNames::txttowzam, frmzamowienieNames::txtilejest, frmzamowienieNames::txtzamowic, frmzamowienieNames::txtzapotrz,
+                               frmzamowienieNames::CMDDODAJDOLISTY, frmzamowienieNames::CMDWROC, frmzamowienieNames::TXTJEANSWMAG, frmzamowienieNames::TXTJEANSZAMOWIC, frmzamowienieNames::Command1};
+    const QStringList files = {Form2Names::Drive1, Form2Names::Dir1, Form2Names::File1, Form2Names::Text1};
     const QString key = program + '/' + window;
     if (key == "PROJECTFABRO2/Form1" || key == "fabro2/Form1")
         return main;
     if (key == "PROJECTFABRO/Form1")
-        return without(main, {"LISTMENUZAM"});
+        return without(main, {Form1Names::LISTMENUZAM});
     if (key == "FABRO/Form1")
-        return without(main, {"TXTNAZWAFIRMY", "LISTMENUZAM"});
+        return without(main, {Form1Names::TXTNAZWAFIRMY, Form1Names::LISTMENUZAM});
     if (key == "PROJECTFABRO2/frmzamowienie")
         return order;
     if (key == "PROJECTFABRO/frmzamowienie")
-        return {"listwmagazynie", "txttowzam", "txtilejest", "txtzamowic"};
+        return {frmzamowienieNames::listwmagazynie, frmzamowienieNames::txttowzam, frmzamowienieNames::txtilejest, frmzamowienieNames::txtzamowic};
     if (key == "PROJECTFABRO2/Form2" || key == "PROJECTFABRO/Form2")
         return files;
     return {};
@@ -64,7 +67,7 @@ QStringList roundBack(const QStringList &order)
 
 } // namespace
 
-class FocusOrderTest : public QObject {
+class tst_FocusOrder : public QObject {
     Q_OBJECT
 
 private:
@@ -154,5 +157,5 @@ private:
     std::unique_ptr<Program> m_program;
 };
 
-QTEST_MAIN(FocusOrderTest)
+QTEST_MAIN(tst_FocusOrder)
 #include "tst_focusorder.moc"

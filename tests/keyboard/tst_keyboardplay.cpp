@@ -80,7 +80,7 @@ QStringList screen(Program &program)
 
 } // namespace
 
-class KeyboardPlayTest : public QObject {
+class tst_KeyboardPlay : public QObject {
     Q_OBJECT
 
 private:
@@ -167,5 +167,5 @@ private:
     std::unique_ptr<Program> m_program;
 };
 
-QTEST_MAIN(KeyboardPlayTest)
+QTEST_MAIN(tst_KeyboardPlay)
 #include "tst_keyboardplay.moc"

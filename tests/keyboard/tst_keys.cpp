@@ -4,6 +4,7 @@
 // must leave the player looking at the same screen, the one the row expects.
 // Then what the keys leave alone: Escape leaves the game menu without
 // choosing, F2 and Ctrl+Enter do nothing where there is nothing to do.
+#include "form1.h"
 #include "player.h"
 #include "playerinput.h"
 #include "playerstep.h"
@@ -151,7 +152,7 @@ QStringList screen(Program &program)
 
 } // namespace
 
-class KeysTest : public QObject {
+class tst_Keys : public QObject {
     Q_OBJECT
 
 private:
@@ -315,11 +316,11 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QStringList>("expected");
         for (const QString p : {"PROJECTFABRO2", "fabro2", "PROJECTFABRO"}) {
-            QTest::newRow(qPrintable(p + QString(": F2"))) << p << "key:=F2" << "TXTNAZWAFIRMY"
+            QTest::newRow(qPrintable(p + QString(": F2"))) << p << "key:=F2" << Form1Names::TXTNAZWAFIRMY
                                                             << QStringList{"Form1/TXTNAZWAFIRMY hidden text=Żółw",
                                                                            "Form1/LBLNAZWAFIRMY shown caption=Żółw"};
             QTest::newRow(qPrintable(p + QString(": a click on the name")))
-                << p << "click:LBLNAZWAFIRMY" << "CMDBANK"
+                << p << "click:LBLNAZWAFIRMY" << Form1Names::CMDBANK
                 << QStringList{"Form1/TXTNAZWAFIRMY shown text=", "Form1/LBLNAZWAFIRMY hidden caption=DODIV IVOV"};
         }
     }
@@ -332,7 +333,7 @@ private slots:
         QFETCH(QStringList, expected);
         playAll(program, {"tab:CMDBANK"});
         QWidget *main = m_program->startupForm().window();
-        QCOMPARE(focusedControl(main), QString("CMDBANK"));
+        QCOMPARE(focusedControl(main), QString(Form1Names::CMDBANK));
         QVERIFY(play(*m_program, step));
         QCOMPARE(focusedControl(main), focus);
         typeText(QApplication::focusWidget(), "Żółw");
@@ -406,7 +407,7 @@ private slots:
         QFETCH(QStringList, open);
         const QStringList before = playAll("PROJECTFABRO2", {"tab:CMDBANK"});
         QWidget *main = m_program->startupForm().window();
-        QCOMPARE(focusedControl(main), QString("CMDBANK"));
+        QCOMPARE(focusedControl(main), QString(Form1Names::CMDBANK));
         for (const QString &step : open)
             QVERIFY(play(*m_program, step));
         auto *bar = main->findChild<QMenuBar *>();
@@ -415,11 +416,11 @@ private slots:
         QVERIFY(press(*m_program, "Escape"));
         QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
         QVERIFY(!bar->hasFocus());
-        QCOMPARE(focusedControl(main), QString("CMDBANK"));
+        QCOMPARE(focusedControl(main), QString(Form1Names::CMDBANK));
         QCOMPARE(screen(*m_program), before);
         // The focus is the player's again: Tab goes on from where it was.
         QVERIFY(press(*m_program, "Tab"));
-        QCOMPARE(focusedControl(main), QString("CMDFIRMA"));
+        QCOMPARE(focusedControl(main), QString(Form1Names::CMDFIRMA));
     }
 
     // The keys do nothing where there is nothing for them to do.
@@ -465,5 +466,5 @@ private:
     std::unique_ptr<Program> m_program;
 };
 
-QTEST_MAIN(KeysTest)
+QTEST_MAIN(tst_Keys)
 #include "tst_keys.moc"

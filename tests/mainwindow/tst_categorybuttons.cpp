@@ -1,5 +1,6 @@
 // The five category buttons each clear the working area and open their own
 // sub-menu list; the sub-menu lists and the warehouse list only select.
+#include "form1.h"
 #include "gamerun.h"
 #include "player.h"
 #include "playerinput.h"
@@ -23,20 +24,20 @@ namespace {
         return true;
     if (group == "editor")
         return game.openCompanyItem("1. EDYTOR PRODUKTÓW");
-    if (group == "LISTMAGAZYN1")
+    if (group == Form1Names::LISTMAGAZYN1)
         return game.openCompanyItem("2. MAGAZYN");
-    if (group == "LISTMENUZAM")
+    if (group == Form1Names::LISTMENUZAM)
         return game.openCompanyItem("6. ZAMÓWIENIA");
-    if (group == "LISTMENUFIRMA")
-        return test::click(m.button("CMDFIRMA"));
-    if (group == "LISTMENUSKLEP")
-        return test::click(m.button("cmdsklep")) && test::pick(m.list("LISTMENUSKLEP"), "2. ZAKUP USŁUG");
+    if (group == Form1Names::LISTMENUFIRMA)
+        return test::click(m.button(Form1Names::CMDFIRMA));
+    if (group == Form1Names::LISTMENUSKLEP)
+        return test::click(m.button(Form1Names::cmdsklep)) && test::pick(m.list(Form1Names::LISTMENUSKLEP), "2. ZAKUP USŁUG");
     qFatal("no way to %s", qPrintable(group));
 }
 
 const QList<QPair<QString, QString>> ButtonLists = {
-    {"cmdsklep", "LISTMENUSKLEP"}, {"CMDSZKOLA", "LIMENUSZKOŁA"}, {"CMDREKLAMA", "LISTMENUREKLAMA"},
-    {"CMDBANK", "LISTMENUBANK"},   {"CMDFIRMA", "LISTMENUFIRMA"},
+    {Form1Names::cmdsklep, Form1Names::LISTMENUSKLEP}, {Form1Names::CMDSZKOLA, Form1Names::LIMENUSZKOŁA}, {Form1Names::CMDREKLAMA, Form1Names::LISTMENUREKLAMA},
+    {Form1Names::CMDBANK, Form1Names::LISTMENUBANK},   {Form1Names::CMDFIRMA, Form1Names::LISTMENUFIRMA},
 };
 
 } // namespace
@@ -67,7 +68,7 @@ void tst_CategoryButtons::showsOnlyItsList_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("list");
     QTest::addColumn<bool>("keyboard");
-    const QStringList befores = {"nothing", "editor", "LISTMAGAZYN1", "LISTMENUZAM", "LISTMENUFIRMA", "LISTMENUSKLEP"};
+    const QStringList befores = {"nothing", "editor", Form1Names::LISTMAGAZYN1, Form1Names::LISTMENUZAM, Form1Names::LISTMENUFIRMA, Form1Names::LISTMENUSKLEP};
     for (const QString &before : befores) {
         for (const auto &[button, list] : ButtonLists) {
             for (bool keyboard : {false, true}) {
@@ -137,21 +138,21 @@ void tst_CategoryButtons::firmaShowsLastPick()
     QFETCH(QString, item);
     MainWindowView &m = game->main();
     QVERIFY(game->openCompanyItem(item));
-    QVERIFY(!m.shown("LISTMENUFIRMA"));
-    QVERIFY(test::click(m.button("CMDFIRMA")));
-    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUFIRMA"});
-    QCOMPARE(m.list("LISTMENUFIRMA")->selectedItems().size(), 1);
-    QCOMPARE(m.list("LISTMENUFIRMA")->selectedItems().first()->text(), item);
+    QVERIFY(!m.shown(Form1Names::LISTMENUFIRMA));
+    QVERIFY(test::click(m.button(Form1Names::CMDFIRMA)));
+    QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMENUFIRMA});
+    QCOMPARE(m.list(Form1Names::LISTMENUFIRMA)->selectedItems().size(), 1);
+    QCOMPARE(m.list(Form1Names::LISTMENUFIRMA)->selectedItems().first()->text(), item);
 }
 
 void tst_CategoryButtons::leavesFirmNameEditingAlone()
 {
     MainWindowView &m = game->main();
     // The firm's name is being edited: its box stands where the label was.
-    QVERIFY(test::click(m.label("LBLNAZWAFIRMY")));
-    QVERIFY(m.shown("TXTNAZWAFIRMY"));
-    QVERIFY(!m.shown("LBLNAZWAFIRMY"));
-    test::type(m.textBox("TXTNAZWAFIRMY"), "NOWA FIRMA");
+    QVERIFY(test::click(m.label(Form1Names::LBLNAZWAFIRMY)));
+    QVERIFY(m.shown(Form1Names::TXTNAZWAFIRMY));
+    QVERIFY(!m.shown(Form1Names::LBLNAZWAFIRMY));
+    test::type(m.textBox(Form1Names::TXTNAZWAFIRMY), "NOWA FIRMA");
     const QStringList frame = m.frame();
     QVERIFY(frame.first().contains("hidden"));
 
@@ -163,7 +164,7 @@ void tst_CategoryButtons::leavesFirmNameEditingAlone()
     QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
     QVERIFY(game->openCompanyItem("3. ZATRUDNIENIE"));
     QCOMPARE(m.frame(), frame);
-    QCOMPARE(m.textBox("TXTNAZWAFIRMY")->text(), "NOWA FIRMA");
+    QCOMPARE(m.textBox(Form1Names::TXTNAZWAFIRMY)->text(), "NOWA FIRMA");
 }
 
 void tst_CategoryButtons::subMenusOnlySelect_data()
@@ -173,11 +174,11 @@ void tst_CategoryButtons::subMenusOnlySelect_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<bool>("keyboard");
     const QList<QStringList> ways = {
-        {"cmdsklep", "", "LISTMENUSKLEP"},
-        {"CMDSZKOLA", "", "LIMENUSZKOŁA"},
-        {"CMDREKLAMA", "", "LISTMENUREKLAMA"},
-        {"CMDBANK", "", "LISTMENUBANK"},
-        {"CMDFIRMA", "2. MAGAZYN", "LISTMAGAZYN1"},
+        {Form1Names::cmdsklep, "", Form1Names::LISTMENUSKLEP},
+        {Form1Names::CMDSZKOLA, "", Form1Names::LIMENUSZKOŁA},
+        {Form1Names::CMDREKLAMA, "", Form1Names::LISTMENUREKLAMA},
+        {Form1Names::CMDBANK, "", Form1Names::LISTMENUBANK},
+        {Form1Names::CMDFIRMA, "2. MAGAZYN", Form1Names::LISTMAGAZYN1},
     };
     for (const QStringList &w : ways) {
         for (bool keyboard : {false, true})

@@ -32,11 +32,11 @@ enum class Way { Mouse, Jump, Arrows };
 
 const QList<QPair<QString, QString>> Items = {
     {"1. EDYTOR PRODUKTÓW", "editor"},
-    {"2. MAGAZYN", "LISTMAGAZYN1"},
+    {"2. MAGAZYN", Form1Names::LISTMAGAZYN1},
     {"3. ZATRUDNIENIE", ""},
     {"4. BILANS", ""},
     {"5. KALKULATOR", ""},
-    {"6. ZAMÓWIENIA", "LISTMENUZAM"},
+    {"6. ZAMÓWIENIA", Form1Names::LISTMENUZAM},
     {"7. STATYSTYKA", ""},
     {"8. ŚRODKI TRWAŁE", ""},
     {"9. KONIEC DNIA", ""},
@@ -86,9 +86,9 @@ void tst_CompanyMenu::pickShowsItsGroup()
     QFETCH(QString, group);
     QFETCH(Way, way);
     MainWindowView &m = game->main();
-    QVERIFY(test::pressWithKeyboard(m.button("CMDFIRMA")));
-    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUFIRMA"});
-    QListWidget *menu = m.list("LISTMENUFIRMA");
+    QVERIFY(test::pressWithKeyboard(m.button(Form1Names::CMDFIRMA)));
+    QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMENUFIRMA});
+    QListWidget *menu = m.list(Form1Names::LISTMENUFIRMA);
     const QStringList frame = m.frame();
     auto *menuBox = qobject_cast<ListBox *>(menu);
     QVERIFY(menuBox);
@@ -101,7 +101,7 @@ void tst_CompanyMenu::pickShowsItsGroup()
     QCOMPARE(picks.size(), 1);
     QCOMPARE(m.shownGroups(), group.isEmpty() ? QStringList() : QStringList{group});
     QCOMPARE(m.workingAreaFault(), QString());
-    QVERIFY(!m.shown("LISTMENUFIRMA"));
+    QVERIFY(!m.shown(Form1Names::LISTMENUFIRMA));
     QCOMPARE(menu->selectedItems().size(), 1);
     QCOMPARE(menu->selectedItems().first()->text(), item);
     QCOMPARE(m.frame(), frame);
@@ -122,57 +122,57 @@ void tst_CompanyMenu::oneClickRunsOneProcedure()
     auto &form1 = program.add<CountingForm1>();
     program.start();
     MainWindowView m(form1);
-    QVERIFY(test::click(m.button("CMDFIRMA")));
-    QVERIFY(test::pick(m.list("LISTMENUFIRMA"), item));
+    QVERIFY(test::click(m.button(Form1Names::CMDFIRMA)));
+    QVERIFY(test::pick(m.list(Form1Names::LISTMENUFIRMA), item));
     QCOMPARE(form1.ordersListShown, item == "6. ZAMÓWIENIA" ? 1 : 0);
-    QVERIFY(test::click(m.button("CMDFIRMA")));
-    QVERIFY(test::pick(m.list("LISTMENUFIRMA"), "6. ZAMÓWIENIA"));
+    QVERIFY(test::click(m.button(Form1Names::CMDFIRMA)));
+    QVERIFY(test::pick(m.list(Form1Names::LISTMENUFIRMA), "6. ZAMÓWIENIA"));
     QCOMPARE(form1.ordersListShown, item == "6. ZAMÓWIENIA" ? 2 : 1);
 }
 
 void tst_CompanyMenu::anotherPickAfterFirma()
 {
     MainWindowView &m = game->main();
-    QListWidget *menu = m.list("LISTMENUFIRMA");
+    QListWidget *menu = m.list(Form1Names::LISTMENUFIRMA);
     QVERIFY(game->openCompanyItem("2. MAGAZYN"));
-    QCOMPARE(m.shownGroups(), QStringList{"LISTMAGAZYN1"});
-    QVERIFY(test::pick(m.list("LISTMAGAZYN1"), "3. JEANS"));
+    QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMAGAZYN1});
+    QVERIFY(test::pick(m.list(Form1Names::LISTMAGAZYN1), "3. JEANS"));
 
-    QVERIFY(test::click(m.button("CMDFIRMA")));
+    QVERIFY(test::click(m.button(Form1Names::CMDFIRMA)));
     QCOMPARE(menu->currentItem()->text(), "2. MAGAZYN");
     QCOMPARE(menu->selectedItems().first()->text(), "2. MAGAZYN");
     // The same item again runs its action again.
     QVERIFY(test::pick(menu, "2. MAGAZYN"));
-    QCOMPARE(m.shownGroups(), QStringList{"LISTMAGAZYN1"});
-    QCOMPARE(m.list("LISTMAGAZYN1")->selectedItems().first()->text(), "3. JEANS");
+    QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMAGAZYN1});
+    QCOMPARE(m.list(Form1Names::LISTMAGAZYN1)->selectedItems().first()->text(), "3. JEANS");
 
     // From the last pick, the arrows walk to the neighbours.
-    QVERIFY(test::click(m.button("CMDFIRMA")));
+    QVERIFY(test::click(m.button(Form1Names::CMDFIRMA)));
     QVERIFY(test::pickWithKeyboard(menu, "3. ZATRUDNIENIE"));
     QCOMPARE(m.shownGroups(), QStringList());
-    QVERIFY(test::click(m.button("CMDFIRMA")));
+    QVERIFY(test::click(m.button(Form1Names::CMDFIRMA)));
     QCOMPARE(menu->selectedItems().first()->text(), "3. ZATRUDNIENIE");
     QVERIFY(test::pickWithKeyboard(menu, "2. MAGAZYN"));
-    QCOMPARE(m.shownGroups(), QStringList{"LISTMAGAZYN1"});
-    QVERIFY(test::click(m.button("CMDFIRMA")));
+    QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMAGAZYN1});
+    QVERIFY(test::click(m.button(Form1Names::CMDFIRMA)));
     QVERIFY(test::pickWithKeyboard(menu, "1. EDYTOR PRODUKTÓW"));
     QCOMPARE(m.shownGroups(), QStringList{"editor"});
-    QVERIFY(test::click(m.button("CMDFIRMA")));
+    QVERIFY(test::click(m.button(Form1Names::CMDFIRMA)));
     QVERIFY(test::pick(menu, "6. ZAMÓWIENIA"));
-    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUZAM"});
+    QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMENUZAM});
 }
 
 void tst_CompanyMenu::clickBesideItemsRunsNothing()
 {
     MainWindowView &m = game->main();
-    QVERIFY(test::click(m.button("CMDFIRMA")));
-    QListWidget *menu = m.list("LISTMENUFIRMA");
+    QVERIFY(test::click(m.button(Form1Names::CMDFIRMA)));
+    QListWidget *menu = m.list(Form1Names::LISTMENUFIRMA);
     const QRect last = menu->visualItemRect(menu->item(menu->count() - 1));
     const QPoint below(last.center().x(), last.bottom() + 4);
     QVERIFY(menu->viewport()->rect().contains(below));
     QVERIFY(!menu->itemAt(below));
     QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, below);
-    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUFIRMA"});
+    QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMENUFIRMA});
     QVERIFY(menu->selectedItems().isEmpty());
 }
 
@@ -189,13 +189,13 @@ void tst_CompanyMenu::otherButtonsPickNothing()
 {
     QFETCH(Qt::MouseButton, button);
     MainWindowView &m = game->main();
-    QListWidget *menu = m.list("LISTMENUFIRMA");
+    QListWidget *menu = m.list(Form1Names::LISTMENUFIRMA);
     QVERIFY(game->openCompanyItem("3. ZATRUDNIENIE"));
-    QVERIFY(test::click(m.button("CMDFIRMA")));
+    QVERIFY(test::click(m.button(Form1Names::CMDFIRMA)));
     for (const char *item : {"2. MAGAZYN", "6. ZAMÓWIENIA", "3. ZATRUDNIENIE"}) {
         QListWidgetItem *it = menu->findItems(item, Qt::MatchExactly).first();
         QTest::mouseClick(menu->viewport(), button, {}, menu->visualItemRect(it).center());
-        QCOMPARE(m.shownGroups(), QStringList{"LISTMENUFIRMA"});
+        QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMENUFIRMA});
         QCOMPARE(menu->selectedItems().size(), 1);
         QCOMPARE(menu->selectedItems().first()->text(), "3. ZATRUDNIENIE");
     }

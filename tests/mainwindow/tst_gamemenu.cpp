@@ -2,6 +2,7 @@
 // gra" in every state of the name, the name label and box swapping places,
 // and what does not end an edit.
 #include "form.h"
+#include "form1.h"
 #include "player.h"
 #include "playerinput.h"
 #include "program.h"
@@ -14,7 +15,7 @@
 
 using namespace fabro;
 
-class GameMenuTest : public QObject {
+class tst_GameMenu : public QObject {
     Q_OBJECT
 
 private slots:
@@ -68,16 +69,16 @@ private slots:
         for (const QString &step : before)
             QVERIFY(act(step));
         // Everything but the name and the cash stays as it was.
-        const QStringList rest = lookWithout({"LBLNAZWAFIRMY", "LBLKASA2"});
+        const QStringList rest = lookWithout({Form1Names::LBLNAZWAFIRMY, Form1Names::LBLKASA2});
 
         QVERIFY(act("nowa gra"));
 
         QCOMPARE(nameLabel()->text(), caption);
-        QCOMPARE(test::widget(*m_main, "LBLKASA2")->property("text").toString(), QString("0"));
+        QCOMPARE(test::widget(*m_main, Form1Names::LBLKASA2)->property("text").toString(), QString("0"));
         QCOMPARE(nameLabel()->isHidden(), editing);
         QCOMPARE(nameBox()->isHidden(), !editing);
         QCOMPARE(nameBox()->text(), boxText);
-        QCOMPARE(lookWithout({"LBLNAZWAFIRMY", "LBLKASA2"}), rest);
+        QCOMPARE(lookWithout({Form1Names::LBLNAZWAFIRMY, Form1Names::LBLKASA2}), rest);
 
         QVERIFY(act(next));
         QCOMPARE(nameLabel()->text(), captionAfter);
@@ -154,7 +155,7 @@ private slots:
         QTest::keyClick(nameBox(), Qt::Key_Return);
         QVERIFY(test::click(nameBox()));
         QTest::keyClick(nameBox(), Qt::Key_Tab);
-        QVERIFY(test::clickMenu(m_main->window(), "mnnowa"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnnowa));
 
         QVERIFY(nameBox()->isVisible());
         QVERIFY(nameLabel()->isHidden());
@@ -167,8 +168,8 @@ private slots:
     }
 
 private:
-    QLabel *nameLabel() { return m_main->window()->findChild<QLabel *>("LBLNAZWAFIRMY"); }
-    QLineEdit *nameBox() { return m_main->window()->findChild<QLineEdit *>("TXTNAZWAFIRMY"); }
+    QLabel *nameLabel() { return m_main->window()->findChild<QLabel *>(Form1Names::LBLNAZWAFIRMY); }
+    QLineEdit *nameBox() { return m_main->window()->findChild<QLineEdit *>(Form1Names::TXTNAZWAFIRMY); }
 
     bool act(const QString &step)
     {
@@ -181,9 +182,9 @@ private:
         if (step == "commit")
             return test::doubleClick(nameBox());
         if (step == "menu")
-            return test::click(test::widget(*m_main, "CMDFIRMA"));
+            return test::click(test::widget(*m_main, Form1Names::CMDFIRMA));
         if (step == "nowa gra")
-            return test::clickMenu(m_main->window(), "mnnowa");
+            return test::clickMenu(m_main->window(), Form1Names::mnnowa);
         qWarning("no step %s", qPrintable(step));
         return false;
     }
@@ -199,5 +200,5 @@ private:
     Form *m_main = nullptr;
 };
 
-QTEST_MAIN(GameMenuTest)
+QTEST_MAIN(tst_GameMenu)
 #include "tst_gamemenu.moc"

@@ -2,6 +2,7 @@
 // its font, colours, texts and focus order, and the photograph behind them.
 #include "firstsight.h"
 #include "form.h"
+#include "form1.h"
 #include "formwindow.h"
 #include "gamerun.h"
 #include "layoutcheck.h"
@@ -38,52 +39,52 @@ const Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignHCenter, R = Qt::AlignRight,
 const QList<ExpectedControl> &controls()
 {
     static const QList<ExpectedControl> all = {
-        {"LBLNAZWAFIRMY", "label", "DODIV IVOV", {}, 120, 0, 3615, 675, 17.25, true, true, "face", C, true},
-        {"LBLDATA", "label", "1-02-2006", {}, 4560, 120, 2535, 375, 13.5, true, false, LightPink, C, true},
-        {"Label1", "label", "KASA:", {}, 120, 5760, 2295, 375, 17.25, true, true, "face", R, true},
-        {"LBLKASA2", "label", "0", {}, 2640, 5760, 4935, 375, 17.25, true, false, LightCyan, C, true},
-        {"cmdsklep", "button", "SKLEP", {}, 120, 5040, 1335, 615, 8.25, false, false, "", None, true},
-        {"CMDSZKOLA", "button", "SZKOŁA", {}, 1560, 5040, 1455, 615, 8.25, false, false, "", None, true},
-        {"CMDREKLAMA", "button", "REKLAMA", {}, 3120, 5040, 1335, 615, 8.25, false, false, "", None, true},
-        {"CMDBANK", "button", "BANK", {}, 4560, 5040, 1335, 615, 8.25, false, false, "", None, true},
-        {"CMDFIRMA", "button", "FIRMA", {}, 6000, 5040, 1575, 615, 8.25, false, false, "", None, true},
-        {"TXTNAZWAFIRMY", "text", "", {}, 240, 0, 3375, 615, 17.25, false, false, "menu", None, false},
-        {"LISTMENUSKLEP", "list", "", {"1. ZAKUP MATERIAŁÓW", "2. ZAKUP USŁUG", "3. SPRZEDAŻ MATERIAŁÓW"},
+        {Form1Names::LBLNAZWAFIRMY, "label", "DODIV IVOV", {}, 120, 0, 3615, 675, 17.25, true, true, "face", C, true},
+        {Form1Names::LBLDATA, "label", "1-02-2006", {}, 4560, 120, 2535, 375, 13.5, true, false, LightPink, C, true},
+        {Form1Names::Label1, "label", "KASA:", {}, 120, 5760, 2295, 375, 17.25, true, true, "face", R, true},
+        {Form1Names::LBLKASA2, "label", "0", {}, 2640, 5760, 4935, 375, 17.25, true, false, LightCyan, C, true},
+        {Form1Names::cmdsklep, "button", "SKLEP", {}, 120, 5040, 1335, 615, 8.25, false, false, "", None, true},
+        {Form1Names::CMDSZKOLA, "button", "SZKOŁA", {}, 1560, 5040, 1455, 615, 8.25, false, false, "", None, true},
+        {Form1Names::CMDREKLAMA, "button", "REKLAMA", {}, 3120, 5040, 1335, 615, 8.25, false, false, "", None, true},
+        {Form1Names::CMDBANK, "button", "BANK", {}, 4560, 5040, 1335, 615, 8.25, false, false, "", None, true},
+        {Form1Names::CMDFIRMA, "button", "FIRMA", {}, 6000, 5040, 1575, 615, 8.25, false, false, "", None, true},
+        {Form1Names::TXTNAZWAFIRMY, "text", "", {}, 240, 0, 3375, 615, 17.25, false, false, "menu", None, false},
+        {Form1Names::LISTMENUSKLEP, "list", "", {"1. ZAKUP MATERIAŁÓW", "2. ZAKUP USŁUG", "3. SPRZEDAŻ MATERIAŁÓW"},
          1920, 2760, 3975, 1140, 13.5, false, false, LightBlue, None, false},
-        {"LIMENUSZKOŁA", "list", "", {"1. SZKOLENIE PRACOWNIKÓW"}, 1800, 2760, 4335, 420, 13.5, false, false,
+        {Form1Names::LIMENUSZKOŁA, "list", "", {"1. SZKOLENIE PRACOWNIKÓW"}, 1800, 2760, 4335, 420, 13.5, false, false,
          LightBlue, None, false},
-        {"LISTMENUREKLAMA", "list", "", {"1. ZAKUP REKLAMY", "2. ZAKUP EMISJII OGŁOSZEŃ", "3. BADANIE RYNKU"},
+        {Form1Names::LISTMENUREKLAMA, "list", "", {"1. ZAKUP REKLAMY", "2. ZAKUP EMISJII OGŁOSZEŃ", "3. BADANIE RYNKU"},
          1920, 2760, 3975, 1140, 13.5, false, false, LightBlue, None, false},
-        {"LISTMENUBANK", "list", "", {"1. LOKATY", "2. KREDYTY"}, 2280, 2760, 3255, 780, 13.5, false, false,
+        {Form1Names::LISTMENUBANK, "list", "", {"1. LOKATY", "2. KREDYTY"}, 2280, 2760, 3255, 780, 13.5, false, false,
          LightBlue, None, false},
-        {"LISTMENUFIRMA", "list", "",
+        {Form1Names::LISTMENUFIRMA, "list", "",
          {"1. EDYTOR PRODUKTÓW", "2. MAGAZYN", "3. ZATRUDNIENIE", "4. BILANS", "5. KALKULATOR", "6. ZAMÓWIENIA",
           "7. STATYSTYKA", "8. ŚRODKI TRWAŁE", "9. KONIEC DNIA"},
          1680, 1560, 4335, 3300, 13.5, false, false, LightBlue, None, false},
-        {"LISTMAGAZYN1", "list", "", {"1. SPODNIE", "2. KOSZULE", "3. JEANS", "4. DODATKI"}, 1560, 2280, 4335,
+        {Form1Names::LISTMAGAZYN1, "list", "", {"1. SPODNIE", "2. KOSZULE", "3. JEANS", "4. DODATKI"}, 1560, 2280, 4335,
          1500, 13.5, false, false, LightBlue, None, false},
-        {"LISTMENUZAM", "list", "", {"1. SPODNIE", "2. KOSZULE"}, 1680, 2280, 4335, 780, 13.5, false, false,
+        {Form1Names::LISTMENUZAM, "list", "", {"1. SPODNIE", "2. KOSZULE"}, 1680, 2280, 4335, 780, 13.5, false, false,
          LightBlue, None, false},
-        {"LBLPROC", "label", "PRODUKT", {}, 480, 720, 1695, 255, 9.75, true, false, LightBlue, C, false},
-        {"LBLKOLORC", "label", "KOLOR", {}, 2880, 720, 1815, 255, 9.75, true, false, LightBlue, C, false},
-        {"LBLSTYLC", "label", "STYL", {}, 5400, 720, 1695, 255, 9.75, true, false, LightBlue, C, false},
-        {"COMPRODUKT", "combo", "PRODUKT", {"SPODNIE", "KOSZULE"}, 480, 1080, 1695, 315, 8.25, false, false,
+        {Form1Names::LBLPROC, "label", "PRODUKT", {}, 480, 720, 1695, 255, 9.75, true, false, LightBlue, C, false},
+        {Form1Names::LBLKOLORC, "label", "KOLOR", {}, 2880, 720, 1815, 255, 9.75, true, false, LightBlue, C, false},
+        {Form1Names::LBLSTYLC, "label", "STYL", {}, 5400, 720, 1695, 255, 9.75, true, false, LightBlue, C, false},
+        {Form1Names::COMPRODUKT, "combo", "PRODUKT", {"SPODNIE", "KOSZULE"}, 480, 1080, 1695, 315, 8.25, false, false,
          LightBlue, None, false},
-        {"COMKOLOR", "combo", "KOLOR",
+        {Form1Names::COMKOLOR, "combo", "KOLOR",
          {"NIEBIESKI", "CZARNY", "ZIELONY", "CZERWONY", "BIAŁY", "RÓŻOWY", "ŻÓŁTY", "BRĄZOWY"}, 2880, 1080, 1815,
          315, 8.25, false, false, LightBlue, None, false},
-        {"COMSTYL", "combo", "STYL", {"KLASYCZNY", "NOWOCZESNY", "PROSTY", "LUKSUSOWY"}, 5400, 1080, 1695, 315,
+        {Form1Names::COMSTYL, "combo", "STYL", {"KLASYCZNY", "NOWOCZESNY", "PROSTY", "LUKSUSOWY"}, 5400, 1080, 1695, 315,
          8.25, false, false, LightBlue, None, false},
-        {"LBLKOSZTS", "label", "KOSZT SUROWCÓW", {}, 2880, 1560, 1815, 735, 12, true, false, "face", C, false},
-        {"LBLDODATKIC", "label", "DODATKI", {}, 480, 2040, 1695, 255, 9.75, true, false, LightBlue, C, false},
-        {"LBLJEANSC", "label", "JEANS", {}, 5400, 2040, 1695, 255, 9.75, true, false, LightBlue, C, false},
-        {"COMDODATKI", "combo", "DODATKI", {"TANIE", "DOBRE", "STANDARTOWE", "LUKSUSOWE"}, 480, 2400, 1695, 315,
+        {Form1Names::LBLKOSZTS, "label", "KOSZT SUROWCÓW", {}, 2880, 1560, 1815, 735, 12, true, false, "face", C, false},
+        {Form1Names::LBLDODATKIC, "label", "DODATKI", {}, 480, 2040, 1695, 255, 9.75, true, false, LightBlue, C, false},
+        {Form1Names::LBLJEANSC, "label", "JEANS", {}, 5400, 2040, 1695, 255, 9.75, true, false, LightBlue, C, false},
+        {Form1Names::COMDODATKI, "combo", "DODATKI", {"TANIE", "DOBRE", "STANDARTOWE", "LUKSUSOWE"}, 480, 2400, 1695, 315,
          8.25, false, false, LightBlue, None, false},
-        {"COMJEANS", "combo", "JEANS", {"TANI", "DOBRY", "STANDART", "PRESTIŻ"}, 5400, 2400, 1695, 315, 8.25,
+        {Form1Names::COMJEANS, "combo", "JEANS", {"TANI", "DOBRY", "STANDART", "PRESTIŻ"}, 5400, 2400, 1695, 315, 8.25,
          false, false, LightBlue, None, false},
-        {"LBLNAZWAC", "label", "NAZWA", {}, 480, 3600, 2415, 495, 12, false, false, "face", R, false},
-        {"LBLNAZWA", "label", "", {}, 3240, 3600, 3855, 375, 12, true, false, LightBlue, R, false},
-        {"CMDDODAJ", "button", "DODAJ DO OFERTY", {}, 2160, 4080, 3255, 855, 13.5, false, false, "", None, false},
+        {Form1Names::LBLNAZWAC, "label", "NAZWA", {}, 480, 3600, 2415, 495, 12, false, false, "face", R, false},
+        {Form1Names::LBLNAZWA, "label", "", {}, 3240, 3600, 3855, 375, 12, true, false, LightBlue, R, false},
+        {Form1Names::CMDDODAJ, "button", "DODAJ DO OFERTY", {}, 2160, 4080, 3255, 855, 13.5, false, false, "", None, false},
     };
     return all;
 }
@@ -211,10 +212,10 @@ void tst_MainWindowLayout::firstFrame()
     w->repaint();
 
     QCOMPARE(seen.titles.value("Form1"), "FABRO");
-    QCOMPARE(seen.painted.value("LBLNAZWAFIRMY"), "DODIV IVOV");
-    QCOMPARE(seen.painted.value("LBLKASA2"), "0");
-    QCOMPARE(seen.painted.value("LBLDATA"), "1-02-2006");
-    QCOMPARE(seen.painted.value("Label1"), "KASA:");
+    QCOMPARE(seen.painted.value(Form1Names::LBLNAZWAFIRMY), "DODIV IVOV");
+    QCOMPARE(seen.painted.value(Form1Names::LBLKASA2), "0");
+    QCOMPARE(seen.painted.value(Form1Names::LBLDATA), "1-02-2006");
+    QCOMPARE(seen.painted.value(Form1Names::Label1), "KASA:");
     // Nothing else of the window is on screen: the five buttons and the four
     // labels.
     QStringList shown;
@@ -224,10 +225,10 @@ void tst_MainWindowLayout::firstFrame()
             shown << c->objectName();
     }
     shown.sort();
-    QCOMPARE(shown, (QStringList{"CMDBANK", "CMDFIRMA", "CMDREKLAMA", "CMDSZKOLA", "LBLDATA", "LBLKASA2",
-                                 "LBLNAZWAFIRMY", "Label1", "cmdsklep"}));
+    QCOMPARE(shown, (QStringList{Form1Names::CMDBANK, Form1Names::CMDFIRMA, Form1Names::CMDREKLAMA, Form1Names::CMDSZKOLA, Form1Names::LBLDATA, Form1Names::LBLKASA2,
+                                 Form1Names::LBLNAZWAFIRMY, Form1Names::Label1, Form1Names::cmdsklep}));
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(test::focusedControl(w), "cmdsklep");
+    QCOMPARE(test::focusedControl(w), Form1Names::cmdsklep);
 }
 
 void tst_MainWindowLayout::focusOrder_data()
@@ -235,19 +236,19 @@ void tst_MainWindowLayout::focusOrder_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("companyItem");
     QTest::addColumn<QStringList>("order");
-    const QStringList first = {"cmdsklep", "CMDSZKOLA", "CMDBANK", "CMDFIRMA"};
-    QTest::newRow("at start") << "" << "" << first + QStringList{"CMDREKLAMA"};
-    QTest::newRow("shop list") << "cmdsklep" << "" << first + QStringList{"LISTMENUSKLEP", "CMDREKLAMA"};
-    QTest::newRow("school list") << "CMDSZKOLA" << "" << first + QStringList{"LIMENUSZKOŁA", "CMDREKLAMA"};
-    QTest::newRow("bank list") << "CMDBANK" << "" << first + QStringList{"LISTMENUBANK", "CMDREKLAMA"};
-    QTest::newRow("advertising list") << "CMDREKLAMA" << "" << first + QStringList{"CMDREKLAMA", "LISTMENUREKLAMA"};
-    QTest::newRow("company menu") << "CMDFIRMA" << "" << first + QStringList{"CMDREKLAMA", "LISTMENUFIRMA"};
-    QTest::newRow("warehouse") << "CMDFIRMA" << "2. MAGAZYN" << first + QStringList{"CMDREKLAMA", "LISTMAGAZYN1"};
-    QTest::newRow("editor") << "CMDFIRMA" << "1. EDYTOR PRODUKTÓW"
-                            << first + QStringList{"CMDREKLAMA", "COMPRODUKT", "COMKOLOR", "COMSTYL", "CMDDODAJ",
-                                                   "COMDODATKI", "COMJEANS"};
-    QTest::newRow("orders list") << "CMDFIRMA" << "6. ZAMÓWIENIA" << first + QStringList{"CMDREKLAMA", "LISTMENUZAM"};
-    QTest::newRow("firm name box") << "LBLNAZWAFIRMY" << "" << first + QStringList{"CMDREKLAMA", "TXTNAZWAFIRMY"};
+    const QStringList first = {Form1Names::cmdsklep, Form1Names::CMDSZKOLA, Form1Names::CMDBANK, Form1Names::CMDFIRMA};
+    QTest::newRow("at start") << "" << "" << first + QStringList{Form1Names::CMDREKLAMA};
+    QTest::newRow("shop list") << Form1Names::cmdsklep << "" << first + QStringList{Form1Names::LISTMENUSKLEP, Form1Names::CMDREKLAMA};
+    QTest::newRow("school list") << Form1Names::CMDSZKOLA << "" << first + QStringList{Form1Names::LIMENUSZKOŁA, Form1Names::CMDREKLAMA};
+    QTest::newRow("bank list") << Form1Names::CMDBANK << "" << first + QStringList{Form1Names::LISTMENUBANK, Form1Names::CMDREKLAMA};
+    QTest::newRow("advertising list") << Form1Names::CMDREKLAMA << "" << first + QStringList{Form1Names::CMDREKLAMA, Form1Names::LISTMENUREKLAMA};
+    QTest::newRow("company menu") << Form1Names::CMDFIRMA << "" << first + QStringList{Form1Names::CMDREKLAMA, Form1Names::LISTMENUFIRMA};
+    QTest::newRow("warehouse") << Form1Names::CMDFIRMA << "2. MAGAZYN" << first + QStringList{Form1Names::CMDREKLAMA, Form1Names::LISTMAGAZYN1};
+    QTest::newRow("editor") << Form1Names::CMDFIRMA << "1. EDYTOR PRODUKTÓW"
+                            << first + QStringList{Form1Names::CMDREKLAMA, Form1Names::COMPRODUKT, Form1Names::COMKOLOR, Form1Names::COMSTYL, Form1Names::CMDDODAJ,
+                                                   Form1Names::COMDODATKI, Form1Names::COMJEANS};
+    QTest::newRow("orders list") << Form1Names::CMDFIRMA << "6. ZAMÓWIENIA" << first + QStringList{Form1Names::CMDREKLAMA, Form1Names::LISTMENUZAM};
+    QTest::newRow("firm name box") << Form1Names::LBLNAZWAFIRMY << "" << first + QStringList{Form1Names::CMDREKLAMA, Form1Names::TXTNAZWAFIRMY};
 }
 
 void tst_MainWindowLayout::focusOrder()
@@ -260,15 +261,15 @@ void tst_MainWindowLayout::focusOrder()
         QVERIFY(game->openCompanyItem(companyItem));
     else if (!button.isEmpty())
         QVERIFY(test::click(m.window()->findChild<QWidget *>(button)));
-    QVERIFY(test::tabTo(m.button("cmdsklep")));
+    QVERIFY(test::tabTo(m.button(Form1Names::cmdsklep)));
 
-    QCOMPARE(test::walk(m.window(), Qt::Key_Tab, order.size()), order + QStringList{"cmdsklep"});
+    QCOMPARE(test::walk(m.window(), Qt::Key_Tab, order.size()), order + QStringList{Form1Names::cmdsklep});
 
     // Shift+Tab walks the same way back.
-    QVERIFY(test::tabTo(m.button("cmdsklep")));
+    QVERIFY(test::tabTo(m.button(Form1Names::cmdsklep)));
     QStringList back = test::walk(m.window(), Qt::Key_Backtab, order.size());
     std::reverse(back.begin(), back.end());
-    QCOMPARE(back, order + QStringList{"cmdsklep"});
+    QCOMPARE(back, order + QStringList{Form1Names::cmdsklep});
 }
 
 void tst_MainWindowLayout::enlarging()

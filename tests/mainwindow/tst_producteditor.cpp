@@ -1,6 +1,7 @@
 // The product editor: five choices in combo boxes and the name made of them,
 // recomposed at each choice of an entry and at each opening, never while the
 // player types.
+#include "form1.h"
 #include "gamerun.h"
 #include "player.h"
 #include "playerinput.h"
@@ -54,7 +55,7 @@ private slots:
 
 private:
     MainWindowView &m() { return game->main(); }
-    QString name() { return m().label("LBLNAZWA")->text(); }
+    QString name() { return m().label(Form1Names::LBLNAZWA)->text(); }
     std::unique_ptr<GameRun> game;
 };
 
@@ -69,8 +70,8 @@ void tst_ProductEditor::firstOpening()
 {
     QFETCH(bool, keyboard);
     QCOMPARE(name(), QString());
-    QVERIFY(test::click(m().button("CMDFIRMA")));
-    QListWidget *menu = m().list("LISTMENUFIRMA");
+    QVERIFY(test::click(m().button(Form1Names::CMDFIRMA)));
+    QListWidget *menu = m().list(Form1Names::LISTMENUFIRMA);
     QVERIFY(keyboard ? test::jumpWithKeyboard(menu, Editor) : test::pick(menu, Editor));
 
     QCOMPARE(m().shownGroups(), QStringList{"editor"});
@@ -83,14 +84,14 @@ void tst_ProductEditor::firstOpening()
         QCOMPARE(box->currentText(), headings[i]);
         QCOMPARE(box->currentIndex(), -1);
     }
-    QCOMPARE(m().label("LBLPROC")->text(), "PRODUKT");
-    QCOMPARE(m().label("LBLKOLORC")->text(), "KOLOR");
-    QCOMPARE(m().label("LBLSTYLC")->text(), "STYL");
-    QCOMPARE(m().label("LBLKOSZTS")->text(), "KOSZT SUROWCÓW");
-    QCOMPARE(m().label("LBLDODATKIC")->text(), "DODATKI");
-    QCOMPARE(m().label("LBLJEANSC")->text(), "JEANS");
-    QCOMPARE(m().label("LBLNAZWAC")->text(), "NAZWA");
-    QCOMPARE(m().button("CMDDODAJ")->text(), "DODAJ DO OFERTY");
+    QCOMPARE(m().label(Form1Names::LBLPROC)->text(), "PRODUKT");
+    QCOMPARE(m().label(Form1Names::LBLKOLORC)->text(), "KOLOR");
+    QCOMPARE(m().label(Form1Names::LBLSTYLC)->text(), "STYL");
+    QCOMPARE(m().label(Form1Names::LBLKOSZTS)->text(), "KOSZT SUROWCÓW");
+    QCOMPARE(m().label(Form1Names::LBLDODATKIC)->text(), "DODATKI");
+    QCOMPARE(m().label(Form1Names::LBLJEANSC)->text(), "JEANS");
+    QCOMPARE(m().label(Form1Names::LBLNAZWAC)->text(), "NAZWA");
+    QCOMPARE(m().button(Form1Names::CMDDODAJ)->text(), "DODAJ DO OFERTY");
     QCOMPARE(name(), "PROKOLSTYDODJEA");
 }
 
@@ -106,9 +107,9 @@ void tst_ProductEditor::choicesInTurn()
     QFETCH(bool, keyboard);
     QVERIFY(game->openCompanyItem(Editor));
     const QList<QStringList> steps = {
-        {"COMPRODUKT", "KOSZULE", "KOSKOLSTYDODJEA"}, {"COMKOLOR", "CZARNY", "KOSCZASTYDODJEA"},
-        {"COMSTYL", "PROSTY", "KOSCZAPRODODJEA"},     {"COMDODATKI", "LUKSUSOWE", "KOSCZAPROLUKJEA"},
-        {"COMJEANS", "DOBRY", "KOSCZAPROLUKDOB"},
+        {Form1Names::COMPRODUKT, "KOSZULE", "KOSKOLSTYDODJEA"}, {Form1Names::COMKOLOR, "CZARNY", "KOSCZASTYDODJEA"},
+        {Form1Names::COMSTYL, "PROSTY", "KOSCZAPRODODJEA"},     {Form1Names::COMDODATKI, "LUKSUSOWE", "KOSCZAPROLUKJEA"},
+        {Form1Names::COMJEANS, "DOBRY", "KOSCZAPROLUKDOB"},
     };
     for (const QStringList &step : steps) {
         QComboBox *box = m().combo(step[0]);
@@ -119,22 +120,22 @@ void tst_ProductEditor::choicesInTurn()
         QCOMPARE(m().shownGroups(), QStringList{"editor"});
     }
     // Choosing the entry a box already holds recomposes the same name.
-    QVERIFY(choose(m().combo("COMSTYL"), "PROSTY", keyboard));
+    QVERIFY(choose(m().combo(Form1Names::COMSTYL), "PROSTY", keyboard));
     QCOMPARE(name(), "KOSCZAPROLUKDOB");
-    QVERIFY(choose(m().combo("COMPRODUKT"), "SPODNIE", keyboard));
+    QVERIFY(choose(m().combo(Form1Names::COMPRODUKT), "SPODNIE", keyboard));
     QCOMPARE(name(), "SPOCZAPROLUKDOB");
     // The entry lists stay as they were.
-    QCOMPARE(m().combo("COMPRODUKT")->count(), 2);
-    QCOMPARE(m().combo("COMKOLOR")->count(), 8);
-    QCOMPARE(m().combo("COMSTYL")->count(), 4);
-    QCOMPARE(m().combo("COMDODATKI")->count(), 4);
-    QCOMPARE(m().combo("COMJEANS")->count(), 4);
+    QCOMPARE(m().combo(Form1Names::COMPRODUKT)->count(), 2);
+    QCOMPARE(m().combo(Form1Names::COMKOLOR)->count(), 8);
+    QCOMPARE(m().combo(Form1Names::COMSTYL)->count(), 4);
+    QCOMPARE(m().combo(Form1Names::COMDODATKI)->count(), 4);
+    QCOMPARE(m().combo(Form1Names::COMJEANS)->count(), 4);
 }
 
 void tst_ProductEditor::arrowKeysOnClosedBox()
 {
     QVERIFY(game->openCompanyItem(Editor));
-    QComboBox *box = m().combo("COMKOLOR");
+    QComboBox *box = m().combo(Form1Names::COMKOLOR);
     QVERIFY(test::tabTo(box));
     // Each arrow press chooses the next entry, and the name follows.
     test::key(box, Qt::Key_Down);
@@ -162,7 +163,7 @@ void tst_ProductEditor::polishLetters()
     QFETCH(QString, colour);
     QFETCH(QString, name);
     QVERIFY(game->openCompanyItem(Editor));
-    QVERIFY(test::choose(m().combo("COMKOLOR"), colour));
+    QVERIFY(test::choose(m().combo(Form1Names::COMKOLOR), colour));
     QCOMPARE(this->name(), name);
     QCOMPARE(this->name().size(), 15);
 }
@@ -173,13 +174,13 @@ void tst_ProductEditor::typedTextWaitsForNextChoice_data()
     QTest::addColumn<QString>("nextBox");
     QTest::addColumn<QString>("nextEntry");
     QTest::addColumn<QString>("name");
-    QTest::newRow("ab, then jeans") << "ab" << "COMJEANS" << "TANI" << "PROKOLabDODTAN";
-    QTest::newRow("ab, then product") << "ab" << "COMPRODUKT" << "KOSZULE" << "KOSKOLabDODJEA";
+    QTest::newRow("ab, then jeans") << "ab" << Form1Names::COMJEANS << "TANI" << "PROKOLabDODTAN";
+    QTest::newRow("ab, then product") << "ab" << Form1Names::COMPRODUKT << "KOSZULE" << "KOSKOLabDODJEA";
     // Text that matches an entry but for its case stays as typed.
-    QTest::newRow("prosty") << "prosty" << "COMKOLOR" << "CZARNY" << "PROCZAproDODJEA";
+    QTest::newRow("prosty") << "prosty" << Form1Names::COMKOLOR << "CZARNY" << "PROCZAproDODJEA";
     // Text equal to an entry is still only typed: no choice was made.
-    QTest::newRow("PROSTY") << "PROSTY" << "COMDODATKI" << "TANIE" << "PROKOLPROTANJEA";
-    QTest::newRow("a space first") << " a b" << "COMJEANS" << "DOBRY" << "PROKOL a DODDOB";
+    QTest::newRow("PROSTY") << "PROSTY" << Form1Names::COMDODATKI << "TANIE" << "PROKOLPROTANJEA";
+    QTest::newRow("a space first") << " a b" << Form1Names::COMJEANS << "DOBRY" << "PROKOL a DODDOB";
 }
 
 void tst_ProductEditor::typedTextWaitsForNextChoice()
@@ -189,7 +190,7 @@ void tst_ProductEditor::typedTextWaitsForNextChoice()
     QFETCH(QString, nextEntry);
     QFETCH(QString, name);
     QVERIFY(game->openCompanyItem(Editor));
-    QComboBox *style = m().combo("COMSTYL");
+    QComboBox *style = m().combo(Form1Names::COMSTYL);
     test::clearByKeyboard(style);
     test::type(style, typed);
     QCOMPARE(style->currentText(), typed);
@@ -224,12 +225,12 @@ void tst_ProductEditor::chosenAgainAfterTyping()
 {
     QFETCH(bool, keyboard);
     QVERIFY(game->openCompanyItem(Editor));
-    QComboBox *style = m().combo("COMSTYL");
+    QComboBox *style = m().combo(Form1Names::COMSTYL);
     QVERIFY(choose(style, "PROSTY", keyboard));
     QCOMPARE(name(), "PROKOLPRODODJEA");
     test::clearByKeyboard(style);
     test::type(style, "ab");
-    QVERIFY(choose(m().combo("COMJEANS"), "TANI", keyboard));
+    QVERIFY(choose(m().combo(Form1Names::COMJEANS), "TANI", keyboard));
     QCOMPARE(name(), "PROKOLabDODTAN");
     // The entry the box held before the typing, chosen again, replaces the
     // typed text.
@@ -241,15 +242,15 @@ void tst_ProductEditor::chosenAgainAfterTyping()
 void tst_ProductEditor::clearedProductBox()
 {
     QVERIFY(game->openCompanyItem(Editor));
-    test::clearByKeyboard(m().combo("COMPRODUKT"));
-    QCOMPARE(m().combo("COMPRODUKT")->currentText(), QString());
+    test::clearByKeyboard(m().combo(Form1Names::COMPRODUKT));
+    QCOMPARE(m().combo(Form1Names::COMPRODUKT)->currentText(), QString());
     QCOMPARE(name(), "PROKOLSTYDODJEA");
     // The company menu still has the editor selected; picking it again opens
     // the editor anew.
     QVERIFY(game->openCompanyItem(Editor));
     QCOMPARE(m().shownGroups(), QStringList{"editor"});
     QCOMPARE(name(), "KOLSTYDODJEA");
-    QCOMPARE(m().combo("COMPRODUKT")->currentText(), QString());
+    QCOMPARE(m().combo(Form1Names::COMPRODUKT)->currentText(), QString());
 
     // Every box cleared gives no name at all.
     for (const QString &b : MainWindowView::editorBoxes())
@@ -263,10 +264,10 @@ void tst_ProductEditor::leavingKeepsChoices_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("companyItem");
-    for (const char *b : {"cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMDBANK", "CMDFIRMA"})
+    for (const char *b : {Form1Names::cmdsklep, Form1Names::CMDSZKOLA, Form1Names::CMDREKLAMA, Form1Names::CMDBANK, Form1Names::CMDFIRMA})
         QTest::newRow(b) << QString(b) << QString();
     for (const char *item : {"2. MAGAZYN", "3. ZATRUDNIENIE", "6. ZAMÓWIENIA", "9. KONIEC DNIA"})
-        QTest::newRow(item) << QString("CMDFIRMA") << QString(item);
+        QTest::newRow(item) << QString(Form1Names::CMDFIRMA) << QString(item);
 }
 
 void tst_ProductEditor::leavingKeepsChoices()
@@ -274,11 +275,11 @@ void tst_ProductEditor::leavingKeepsChoices()
     QFETCH(QString, button);
     QFETCH(QString, companyItem);
     QVERIFY(game->openCompanyItem(Editor));
-    QVERIFY(test::choose(m().combo("COMPRODUKT"), "SPODNIE"));
-    QVERIFY(test::choose(m().combo("COMKOLOR"), "ŻÓŁTY"));
-    test::clearByKeyboard(m().combo("COMSTYL"));
-    test::type(m().combo("COMSTYL"), "xy");
-    QVERIFY(test::chooseWithKeyboard(m().combo("COMJEANS"), "PRESTIŻ"));
+    QVERIFY(test::choose(m().combo(Form1Names::COMPRODUKT), "SPODNIE"));
+    QVERIFY(test::choose(m().combo(Form1Names::COMKOLOR), "ŻÓŁTY"));
+    test::clearByKeyboard(m().combo(Form1Names::COMSTYL));
+    test::type(m().combo(Form1Names::COMSTYL), "xy");
+    QVERIFY(test::chooseWithKeyboard(m().combo(Form1Names::COMJEANS), "PRESTIŻ"));
     QCOMPARE(name(), "SPOŻÓŁxyDODPRE");
     const QStringList state = m().editorState();
 
@@ -295,10 +296,10 @@ void tst_ProductEditor::passiveControls_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("keyboard");
-    QTest::newRow("DODAJ DO OFERTY by mouse") << "CMDDODAJ" << false;
-    QTest::newRow("DODAJ DO OFERTY by keyboard") << "CMDDODAJ" << true;
-    for (const char *l : {"LBLPROC", "LBLKOLORC", "LBLSTYLC", "LBLKOSZTS", "LBLDODATKIC", "LBLJEANSC", "LBLNAZWAC",
-                          "LBLNAZWA", "LBLDATA", "Label1", "LBLKASA2"})
+    QTest::newRow("DODAJ DO OFERTY by mouse") << Form1Names::CMDDODAJ << false;
+    QTest::newRow("DODAJ DO OFERTY by keyboard") << Form1Names::CMDDODAJ << true;
+    for (const char *l : {Form1Names::LBLPROC, Form1Names::LBLKOLORC, Form1Names::LBLSTYLC, Form1Names::LBLKOSZTS, Form1Names::LBLDODATKIC, Form1Names::LBLJEANSC, Form1Names::LBLNAZWAC,
+                          Form1Names::LBLNAZWA, Form1Names::LBLDATA, Form1Names::Label1, Form1Names::LBLKASA2})
         QTest::newRow(l) << QString(l) << false;
 }
 
@@ -307,7 +308,7 @@ void tst_ProductEditor::passiveControls()
     QFETCH(QString, control);
     QFETCH(bool, keyboard);
     QVERIFY(game->openCompanyItem(Editor));
-    QVERIFY(test::choose(m().combo("COMKOLOR"), "BIAŁY"));
+    QVERIFY(test::choose(m().combo(Form1Names::COMKOLOR), "BIAŁY"));
     const QStringList editor = m().editorState();
     const QStringList frame = m().frame();
     const QStringList selections = m().selections();
@@ -326,11 +327,11 @@ void tst_ProductEditor::combinedCharactersTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
     QTest::newRow("Ż Ó Ł with combining marks")
-        << "COMKOLOR" << "Z\u0307O\u0301L\u0307TY" << "PROZ\u0307O\u0301L\u0307STYDODJEA";
+        << Form1Names::COMKOLOR << "Z\u0307O\u0301L\u0307TY" << "PROZ\u0307O\u0301L\u0307STYDODJEA";
     QTest::newRow("Ą with ogonek and accent")
-        << "COMSTYL" << "A\u0328\u0301A\u0328B" << "PROKOLA\u0328\u0301A\u0328BDODJEA";
-    QTest::newRow("family emoji") << "COMPRODUKT" << "👨\u200D👩\u200D👧ABC" << "👨\u200D👩\u200D👧ABKOLSTYDODJEA";
-    QTest::newRow("flags") << "COMJEANS" << "🇵🇱🇵🇱🇵🇱🇵🇱" << "PROKOLSTYDOD🇵🇱🇵🇱🇵🇱";
+        << Form1Names::COMSTYL << "A\u0328\u0301A\u0328B" << "PROKOLA\u0328\u0301A\u0328BDODJEA";
+    QTest::newRow("family emoji") << Form1Names::COMPRODUKT << "👨\u200D👩\u200D👧ABC" << "👨\u200D👩\u200D👧ABKOLSTYDODJEA";
+    QTest::newRow("flags") << Form1Names::COMJEANS << "🇵🇱🇵🇱🇵🇱🇵🇱" << "PROKOLSTYDOD🇵🇱🇵🇱🇵🇱";
 }
 
 void tst_ProductEditor::combinedCharactersTyped()
@@ -344,7 +345,7 @@ void tst_ProductEditor::combinedCharactersTyped()
     test::type(b, typed);
     QCOMPARE(b->currentText(), typed);
     // Any choice recomposes the name from all five boxes.
-    QVERIFY(test::choose(m().combo("COMDODATKI"), "DOBRE"));
+    QVERIFY(test::choose(m().combo(Form1Names::COMDODATKI), "DOBRE"));
     const QString expected = QString(name).replace("DOD", "DOB");
     QCOMPARE(this->name(), expected);
     // Opening the editor again composes the same.
@@ -355,11 +356,11 @@ void tst_ProductEditor::combinedCharactersTyped()
 void tst_ProductEditor::newGameKeepsChoices()
 {
     QVERIFY(game->openCompanyItem(Editor));
-    QVERIFY(test::choose(m().combo("COMPRODUKT"), "KOSZULE"));
+    QVERIFY(test::choose(m().combo(Form1Names::COMPRODUKT), "KOSZULE"));
     const QStringList state = m().editorState();
     // "nowa gra" from the menu bar, with the mouse.
-    QVERIFY(test::clickMenu(m().window(), "mnnowa"));
-    QMenu *menu = m().window()->findChild<QMenu *>("mnmenu");
+    QVERIFY(test::clickMenu(m().window(), Form1Names::mnnowa));
+    QMenu *menu = m().window()->findChild<QMenu *>(Form1Names::mnmenu);
     QVERIFY(menu);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(m().editorState(), state);

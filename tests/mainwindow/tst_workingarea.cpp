@@ -1,6 +1,7 @@
 // Whatever the player does with the category buttons and the company menu,
 // the working area shows at most one group, and the firm's name, the date,
 // the cash and the category buttons stay as they were.
+#include "form1.h"
 #include "gamerun.h"
 #include "player.h"
 #include "playerinput.h"
@@ -31,12 +32,12 @@ void tst_WorkingArea::randomPlay()
 {
     QFETCH(quint32, seed);
     static const QStringList buttons = MainWindowView::categoryButtons();
-    static const QStringList buttonLists = {"LISTMENUSKLEP", "LIMENUSZKOŁA", "LISTMENUREKLAMA", "LISTMENUBANK",
-                                            "LISTMENUFIRMA"};
+    static const QStringList buttonLists = {Form1Names::LISTMENUSKLEP, Form1Names::LIMENUSZKOŁA, Form1Names::LISTMENUREKLAMA, Form1Names::LISTMENUBANK,
+                                            Form1Names::LISTMENUFIRMA};
     static const QStringList items = {"1. EDYTOR PRODUKTÓW", "2. MAGAZYN",    "3. ZATRUDNIENIE",
                                       "4. BILANS",           "5. KALKULATOR", "6. ZAMÓWIENIA",
                                       "7. STATYSTYKA",       "8. ŚRODKI TRWAŁE", "9. KONIEC DNIA"};
-    static const QStringList itemGroups = {"editor", "LISTMAGAZYN1", "", "", "", "LISTMENUZAM", "", "", ""};
+    static const QStringList itemGroups = {"editor", Form1Names::LISTMAGAZYN1, "", "", "", Form1Names::LISTMENUZAM, "", "", ""};
 
     GameRun game;
     MainWindowView &m = game.main();
@@ -46,9 +47,9 @@ void tst_WorkingArea::randomPlay()
     QString expected;
     for (int step = 0; step < 300; ++step) {
         const bool keyboard = random.bounded(2) == 1;
-        if (m.shown("LISTMENUFIRMA") && random.bounded(3) > 0) {
+        if (m.shown(Form1Names::LISTMENUFIRMA) && random.bounded(3) > 0) {
             const int i = int(random.bounded(items.size()));
-            QListWidget *menu = m.list("LISTMENUFIRMA");
+            QListWidget *menu = m.list(Form1Names::LISTMENUFIRMA);
             // Each arrow step picks an item, so the keyboard reaches only
             // the neighbours of the last pick in one step (or the first
             // item, by Space, when nothing was picked yet).

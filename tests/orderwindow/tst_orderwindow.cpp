@@ -2,6 +2,8 @@
 // the warehouse list when it is loaded, keeps what it shows while hidden,
 // and takes turns on the screen with the main window.
 #include "form.h"
+#include "form1.h"
+#include "frmzamowienie.h"
 #include "orderwindowrun.h"
 #include "player.h"
 #include "playerinput.h"
@@ -22,7 +24,7 @@ namespace {
 enum class Way { Mouse, Arrows, Digit };
 
 const QStringList Warehouse = {"1. SPODNIE", "2. KOSZULE", "3. JEANS", "4. DODATKI"};
-const QStringList TextBoxes = {"txttowzam", "txtilejest", "txtzamowic", "txtzapotrz", "TXTJEANSWMAG", "TXTJEANSZAMOWIC"};
+const QStringList TextBoxes = {frmzamowienieNames::txttowzam, frmzamowienieNames::txtilejest, frmzamowienieNames::txtzamowic, frmzamowienieNames::txtzapotrz, frmzamowienieNames::TXTJEANSWMAG, frmzamowienieNames::TXTJEANSZAMOWIC};
 
 [[nodiscard]] bool pick(QListWidget *list, const QString &item, Way way)
 {
@@ -77,13 +79,13 @@ private:
     bool openOrdersList() { return game->openCompanyItem("6. ZAMÓWIENIA"); }
     bool order(const QString &line, Way way = Way::Mouse)
     {
-        return pick(game->main().list("LISTMENUZAM"), line, way);
+        return pick(game->main().list(Form1Names::LISTMENUZAM), line, way);
     }
     Form &orderForm() { return game->form("frmzamowienie"); }
     QWidget *orderWindow() { return orderForm().window(); }
-    QString topCaption() { return test::widget<QLabel>(orderForm(), "lblnazwzam")->text(); }
-    QString productField() { return test::widget<QLineEdit>(orderForm(), "txttowzam")->text(); }
-    QListWidget *warehouse() { return test::widget<QListWidget>(orderForm(), "listwmagazynie"); }
+    QString topCaption() { return test::widget<QLabel>(orderForm(), frmzamowienieNames::lblnazwzam)->text(); }
+    QString productField() { return test::widget<QLineEdit>(orderForm(), frmzamowienieNames::txttowzam)->text(); }
+    QListWidget *warehouse() { return test::widget<QListWidget>(orderForm(), frmzamowienieNames::listwmagazynie); }
     QStringList entries()
     {
         QStringList all;
@@ -167,8 +169,8 @@ void tst_OrderWindow::firstOpening()
     QTRY_COMPARE(loadWatch().firstPainted, QStringList{caption});
 
     // The main window, hidden, still has its orders list open with the pick.
-    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUZAM"});
-    QCOMPARE(m.list("LISTMENUZAM")->selectedItems().first()->text(), line);
+    QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMENUZAM});
+    QCOMPARE(m.list(Form1Names::LISTMENUZAM)->selectedItems().first()->text(), line);
     QCOMPARE(m.frame(), frame);
 }
 
@@ -217,19 +219,19 @@ void tst_OrderWindow::backAndReopen()
 {
     QFETCH(bool, keyboard);
     MainWindowView &m = game->main();
-    QListWidget *orders = m.list("LISTMENUZAM");
+    QListWidget *orders = m.list(Form1Names::LISTMENUZAM);
     QVERIFY(openOrdersList());
     const QStringList frame = m.frame();
     QVERIFY(order("1. SPODNIE"));
     QWidget *first = orderWindow();
     QVERIFY(test::pick(warehouse(), "3. JEANS"));
 
-    QPushButton *back = test::widget<QPushButton>(orderForm(), "CMDWROC");
+    QPushButton *back = test::widget<QPushButton>(orderForm(), frmzamowienieNames::CMDWROC);
     QVERIFY(keyboard ? test::pressWithKeyboard(back) : test::click(back));
     QCOMPARE(onScreen(), "Form1");
     QVERIFY(orderForm().isLoaded());
     // The main window as it was left: the orders list open with the pick.
-    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUZAM"});
+    QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMENUZAM});
     QCOMPARE(orders->selectedItems().first()->text(), "1. SPODNIE");
     QCOMPARE(m.frame(), frame);
 
@@ -244,7 +246,7 @@ void tst_OrderWindow::backAndReopen()
 
     QVERIFY(keyboard ? test::pressWithKeyboard(back) : test::click(back));
     QCOMPARE(onScreen(), "Form1");
-    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUZAM"});
+    QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMENUZAM});
     QCOMPARE(orders->selectedItems().first()->text(), "2. KOSZULE");
 
     // Trousers again: only the caption changes.
@@ -258,7 +260,7 @@ void tst_OrderWindow::backAndReopen()
     // Leaving the orders list on the main window does not touch the order
     // window; the company menu opens the list again.
     QVERIFY(test::click(back));
-    QVERIFY(test::click(m.button("cmdsklep")));
+    QVERIFY(test::click(m.button(Form1Names::cmdsklep)));
     QVERIFY(openOrdersList());
     QCOMPARE(orders->selectedItems().first()->text(), "1. SPODNIE");
     QVERIFY(order("2. KOSZULE"));
@@ -285,11 +287,11 @@ void tst_OrderWindow::typedTextsSurvive()
     test::clearByKeyboard(edit);
     test::type(edit, typed);
     QCOMPARE(edit->text(), typed);
-    QVERIFY(test::click(test::widget<QPushButton>(orderForm(), "CMDWROC")));
+    QVERIFY(test::click(test::widget<QPushButton>(orderForm(), frmzamowienieNames::CMDWROC)));
     QCOMPARE(onScreen(), "Form1");
     QVERIFY(order("2. KOSZULE"));
     QCOMPARE(edit->text(), typed);
-    QVERIFY(test::click(test::widget<QPushButton>(orderForm(), "CMDWROC")));
+    QVERIFY(test::click(test::widget<QPushButton>(orderForm(), frmzamowienieNames::CMDWROC)));
     QVERIFY(order("1. SPODNIE"));
     QCOMPARE(edit->text(), typed);
     QCOMPARE(loadWatch().loads, 1);
@@ -299,12 +301,12 @@ void tst_OrderWindow::passiveControls_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("keyboard");
-    for (const char *b : {"CMDDODAJDOLISTY", "Command1"}) {
+    for (const char *b : {frmzamowienieNames::CMDDODAJDOLISTY, frmzamowienieNames::Command1}) {
         QTest::addRow("%s by mouse", b) << QString(b) << false;
         QTest::addRow("%s by keyboard", b) << QString(b) << true;
     }
-    for (const char *l : {"lblnazwzam", "Label1", "Label2", "Label3", "Label4", "LBLZAMJEANSKOLOR", "Label5",
-                          "LBLTYPDODATKI"})
+    for (const char *l : {frmzamowienieNames::lblnazwzam, frmzamowienieNames::Label1, frmzamowienieNames::Label2, frmzamowienieNames::Label3, frmzamowienieNames::Label4, frmzamowienieNames::LBLZAMJEANSKOLOR, frmzamowienieNames::Label5,
+                          frmzamowienieNames::LBLTYPDODATKI})
         QTest::newRow(l) << QString(l) << false;
 }
 
@@ -315,7 +317,7 @@ void tst_OrderWindow::passiveControls()
     QVERIFY(openOrdersList());
     QVERIFY(order("2. KOSZULE"));
     QVERIFY(test::pick(warehouse(), "4. DODATKI"));
-    test::type(test::widget<QLineEdit>(orderForm(), "txtzamowic"), " 7");
+    test::type(test::widget<QLineEdit>(orderForm(), frmzamowienieNames::txtzamowic), " 7");
     const QStringList state = orderState();
     const QStringList mainSelections = game->main().selections();
     QWidget *w = test::widget(orderForm(), control);
@@ -343,7 +345,7 @@ void tst_OrderWindow::closeBoxUnloads()
     const QStringList frame = m.frame();
     QVERIFY(order("1. SPODNIE"));
     QVERIFY(test::pick(warehouse(), "3. JEANS"));
-    test::type(test::widget<QLineEdit>(orderForm(), "txtilejest"), "99");
+    test::type(test::widget<QLineEdit>(orderForm(), frmzamowienieNames::txtilejest), "99");
     const QStringList stored = [&] {
         QStringList s;
         for (const QString &b : TextBoxes.mid(1))
@@ -357,8 +359,8 @@ void tst_OrderWindow::closeBoxUnloads()
     QVERIFY(!orderForm().isLoaded());
     QCOMPARE(onScreen(), "Form1");
     QVERIFY(m.window()->isVisible());
-    QCOMPARE(m.shownGroups(), QStringList{"LISTMENUZAM"});
-    QCOMPARE(m.list("LISTMENUZAM")->selectedItems().first()->text(), "1. SPODNIE");
+    QCOMPARE(m.shownGroups(), QStringList{Form1Names::LISTMENUZAM});
+    QCOMPARE(m.list(Form1Names::LISTMENUZAM)->selectedItems().first()->text(), "1. SPODNIE");
     QCOMPARE(m.frame(), frame);
     QCOMPARE(ended.size(), 0);
 
@@ -373,11 +375,11 @@ void tst_OrderWindow::closeBoxUnloads()
     QCOMPARE(entries(), Warehouse);
     QCOMPARE(selected(), QString());
     QCOMPARE(productField(), "1. SPODNIE");
-    QCOMPARE(test::widget<QLineEdit>(orderForm(), "txtilejest")->text(), "jest");
-    QCOMPARE(test::widget<QLineEdit>(orderForm(), "txtzamowic")->text(), "ilezamowic");
-    QCOMPARE(test::widget<QLineEdit>(orderForm(), "txtzapotrz")->text(), "Text1");
-    QCOMPARE(test::widget<QLineEdit>(orderForm(), "TXTJEANSWMAG")->text(), "TXTWMAGJEANS");
-    QCOMPARE(test::widget<QLineEdit>(orderForm(), "TXTJEANSZAMOWIC")->text(), "TXTILEZAM");
+    QCOMPARE(test::widget<QLineEdit>(orderForm(), frmzamowienieNames::txtilejest)->text(), "jest");
+    QCOMPARE(test::widget<QLineEdit>(orderForm(), frmzamowienieNames::txtzamowic)->text(), "ilezamowic");
+    QCOMPARE(test::widget<QLineEdit>(orderForm(), frmzamowienieNames::txtzapotrz)->text(), "Text1");
+    QCOMPARE(test::widget<QLineEdit>(orderForm(), frmzamowienieNames::TXTJEANSWMAG)->text(), "TXTWMAGJEANS");
+    QCOMPARE(test::widget<QLineEdit>(orderForm(), frmzamowienieNames::TXTJEANSZAMOWIC)->text(), "TXTILEZAM");
     QCOMPARE(ended.size(), 0);
 }
 
@@ -385,7 +387,7 @@ void tst_OrderWindow::closingMainWindowEnds()
 {
     QVERIFY(openOrdersList());
     QVERIFY(order("1. SPODNIE"));
-    QVERIFY(test::click(test::widget<QPushButton>(orderForm(), "CMDWROC")));
+    QVERIFY(test::click(test::widget<QPushButton>(orderForm(), frmzamowienieNames::CMDWROC)));
     QVERIFY(orderForm().isLoaded());
     QSignalSpy ended(&game->program(), &Program::finished);
     QVERIFY(game->main().window()->close());
@@ -419,7 +421,7 @@ void tst_OrderWindow::turnsOnScreen()
         if (orderForm().isShown()) {
             if (dice < 6) {
                 done << "WRÓĆ";
-                QVERIFY(test::click(test::widget<QPushButton>(orderForm(), "CMDWROC")));
+                QVERIFY(test::click(test::widget<QPushButton>(orderForm(), frmzamowienieNames::CMDWROC)));
             } else if (dice < 8) {
                 done << "close box";
                 QVERIFY(orderWindow()->close());
@@ -429,7 +431,7 @@ void tst_OrderWindow::turnsOnScreen()
                 QVERIFY(test::pick(warehouse(), entry));
                 QCOMPARE(productField(), entry);
             }
-        } else if (m.shown("LISTMENUZAM") && dice < 6) {
+        } else if (m.shown(Form1Names::LISTMENUZAM) && dice < 6) {
             const bool shirts = random.bounded(2) == 1;
             const QString item = shirts ? "2. KOSZULE" : "1. SPODNIE";
             done << item;
@@ -454,7 +456,7 @@ void tst_OrderWindow::turnsOnScreen()
         if (shown.first() == "frmzamowienie") {
             QVERIFY2(topCaption() == line, qPrintable(why));
             QVERIFY2(entries() == Warehouse, qPrintable(why));
-            QVERIFY2(m.shownGroups() == QStringList{"LISTMENUZAM"}, qPrintable(why));
+            QVERIFY2(m.shownGroups() == QStringList{Form1Names::LISTMENUZAM}, qPrintable(why));
         }
     }
     // The walk went through closes and fresh loads.

@@ -1,7 +1,9 @@
 // The order window as it first opens: every control where the game puts
 // it, with its font, colours, texts and focus order.
 #include "form.h"
+#include "form1.h"
 #include "formwindow.h"
+#include "frmzamowienie.h"
 #include "layoutcheck.h"
 #include "orderwindowrun.h"
 #include "player.h"
@@ -28,24 +30,24 @@ const Qt::Alignment C = Qt::AlignHCenter, R = Qt::AlignRight, None = {};
 const QList<ExpectedControl> &controls()
 {
     static const QList<ExpectedControl> all = {
-        {"lblnazwzam", "label", "SPODNIE", {}, 480, 120, 4215, 615, 24, true, false, "face", C},
-        {"listwmagazynie", "list", "", {}, 360, 1320, 5295, 2460, 12, false, false, LightBlue, None},
-        {"txttowzam", "text", "1. SPODNIE", {}, 5760, 1320, 4095, 495, 13.5, true, false, LightBlue, None},
-        {"txtilejest", "text", "jest", {}, 7920, 1920, 1935, 285, 8.25, false, false, LightBlue, None},
-        {"txtzamowic", "text", "ilezamowic", {}, 7920, 2880, 1935, 285, 8.25, true, false, LightBlue, None},
-        {"txtzapotrz", "text", "Text1", {}, 5760, 2880, 2055, 285, 8.25, false, false, LightBlue, None},
-        {"Label1", "label", "W MAGAZYNIE: ", {}, 5760, 1920, 2055, 255, 9.75, true, false, "face", R},
-        {"Label2", "label", "OBLICZONE ZAPOTRZEBOWANIE", {}, 5760, 2280, 2055, 495, 8.25, true, false, "face", C},
-        {"Label3", "label", "TYLE ZAMÓWIĆ  ", {}, 8160, 2280, 1335, 495, 9.75, true, false, "face", C},
-        {"CMDDODAJDOLISTY", "button", "DODAJ DO LISTY", {}, 5760, 3240, 4095, 495, 12, true, false, "", None},
-        {"CMDWROC", "button", "WRÓĆ", {}, 6120, 120, 3495, 1095, 24, true, false, "", None},
-        {"Label4", "label", "JEANS", {}, 120, 4080, 1215, 255, 12, false, false, LightBlue, R},
-        {"LBLZAMJEANSKOLOR", "label", "JEANSKOLOR", {}, 1560, 4080, 2775, 255, 12, false, false, LightBlue, C},
-        {"TXTJEANSWMAG", "text", "TXTWMAGJEANS", {}, 4560, 4080, 2055, 285, 8.25, false, false, LightBlue, None},
-        {"TXTJEANSZAMOWIC", "text", "TXTILEZAM", {}, 6720, 4080, 1935, 285, 8.25, false, false, LightBlue, None},
-        {"Command1", "button", "DO LISTY", {}, 8760, 3960, 1095, 375, 8.25, false, false, "", None},
-        {"Label5", "label", "DODATKI", {}, 120, 4560, 1215, 255, 12, false, false, LightBlue, R},
-        {"LBLTYPDODATKI", "label", "LBLTYPDODATKI", {}, 1560, 4560, 2775, 255, 12, false, false, LightBlue, C},
+        {frmzamowienieNames::lblnazwzam, "label", "SPODNIE", {}, 480, 120, 4215, 615, 24, true, false, "face", C},
+        {frmzamowienieNames::listwmagazynie, "list", "", {}, 360, 1320, 5295, 2460, 12, false, false, LightBlue, None},
+        {frmzamowienieNames::txttowzam, "text", "1. SPODNIE", {}, 5760, 1320, 4095, 495, 13.5, true, false, LightBlue, None},
+        {frmzamowienieNames::txtilejest, "text", "jest", {}, 7920, 1920, 1935, 285, 8.25, false, false, LightBlue, None},
+        {frmzamowienieNames::txtzamowic, "text", "ilezamowic", {}, 7920, 2880, 1935, 285, 8.25, true, false, LightBlue, None},
+        {frmzamowienieNames::txtzapotrz, "text", "Text1", {}, 5760, 2880, 2055, 285, 8.25, false, false, LightBlue, None},
+        {frmzamowienieNames::Label1, "label", "W MAGAZYNIE: ", {}, 5760, 1920, 2055, 255, 9.75, true, false, "face", R},
+        {frmzamowienieNames::Label2, "label", "OBLICZONE ZAPOTRZEBOWANIE", {}, 5760, 2280, 2055, 495, 8.25, true, false, "face", C},
+        {frmzamowienieNames::Label3, "label", "TYLE ZAMÓWIĆ  ", {}, 8160, 2280, 1335, 495, 9.75, true, false, "face", C},
+        {frmzamowienieNames::CMDDODAJDOLISTY, "button", "DODAJ DO LISTY", {}, 5760, 3240, 4095, 495, 12, true, false, "", None},
+        {frmzamowienieNames::CMDWROC, "button", "WRÓĆ", {}, 6120, 120, 3495, 1095, 24, true, false, "", None},
+        {frmzamowienieNames::Label4, "label", "JEANS", {}, 120, 4080, 1215, 255, 12, false, false, LightBlue, R},
+        {frmzamowienieNames::LBLZAMJEANSKOLOR, "label", "JEANSKOLOR", {}, 1560, 4080, 2775, 255, 12, false, false, LightBlue, C},
+        {frmzamowienieNames::TXTJEANSWMAG, "text", "TXTWMAGJEANS", {}, 4560, 4080, 2055, 285, 8.25, false, false, LightBlue, None},
+        {frmzamowienieNames::TXTJEANSZAMOWIC, "text", "TXTILEZAM", {}, 6720, 4080, 1935, 285, 8.25, false, false, LightBlue, None},
+        {frmzamowienieNames::Command1, "button", "DO LISTY", {}, 8760, 3960, 1095, 375, 8.25, false, false, "", None},
+        {frmzamowienieNames::Label5, "label", "DODATKI", {}, 120, 4560, 1215, 255, 12, false, false, LightBlue, R},
+        {frmzamowienieNames::LBLTYPDODATKI, "label", "LBLTYPDODATKI", {}, 1560, 4560, 2775, 255, 12, false, false, LightBlue, C},
     };
     return all;
 }
@@ -75,7 +77,7 @@ void tst_OrderWindowLayout::init()
 {
     game = std::make_unique<GameRun>(watchedProgram(watch));
     QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
-    QVERIFY(test::pick(game->main().list("LISTMENUZAM"), "1. SPODNIE"));
+    QVERIFY(test::pick(game->main().list(Form1Names::LISTMENUZAM), "1. SPODNIE"));
     QVERIFY(QTest::qWaitForWindowActive(order()));
 }
 
@@ -144,10 +146,10 @@ void tst_OrderWindowLayout::focusOrder()
         if (QString(e.kind) != "label")
             order << e.name;
     }
-    QCOMPARE(test::focusedControl(this->order()), "listwmagazynie");
+    QCOMPARE(test::focusedControl(this->order()), frmzamowienieNames::listwmagazynie);
     // The focus frame alone picks nothing.
-    QVERIFY(this->order()->findChild<QListWidget *>("listwmagazynie")->selectedItems().isEmpty());
-    QCOMPARE(test::walk(this->order(), Qt::Key_Tab, order.size()), order + QStringList{"listwmagazynie"});
+    QVERIFY(this->order()->findChild<QListWidget *>(frmzamowienieNames::listwmagazynie)->selectedItems().isEmpty());
+    QCOMPARE(test::walk(this->order(), Qt::Key_Tab, order.size()), order + QStringList{frmzamowienieNames::listwmagazynie});
 }
 
 void tst_OrderWindowLayout::enlarging()

@@ -1,4 +1,5 @@
 #include "watchedorderwindow.h"
+#include "frmzamowienie.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -20,10 +21,10 @@ void WatchedOrderWindow::Form_Load()
     }
     frmzamowienie::Form_Load();
     ++m_watch.loads;
-    m_watch.captionAtLoad << label("lblnazwzam").caption();
+    m_watch.captionAtLoad << label(frmzamowienieNames::lblnazwzam).caption();
     m_watch.shownAtLoad << shown.join(",");
     m_paintedSinceLoad = false;
-    label("lblnazwzam").installEventFilter(this);
+    label(frmzamowienieNames::lblnazwzam).installEventFilter(this);
 }
 
 bool WatchedOrderWindow::eventFilter(QObject *watched, QEvent *event)

@@ -63,7 +63,7 @@ void chooseEntry(ComboBox *combo, int row)
 
 } // namespace
 
-class ControlsTest : public QObject {
+class tst_Controls : public QObject {
     Q_OBJECT
 
 private slots:
@@ -414,5 +414,5 @@ private:
     Form *m_form = nullptr;
 };
 
-QTEST_MAIN(ControlsTest)
+QTEST_MAIN(tst_Controls)
 #include "tst_controls.moc"

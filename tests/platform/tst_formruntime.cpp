@@ -58,7 +58,7 @@ private:
 
 } // namespace
 
-class FormRuntimeTest : public QObject {
+class tst_FormRuntime : public QObject {
     Q_OBJECT
 
 private slots:
@@ -212,5 +212,5 @@ private:
     std::unique_ptr<Program> m_program;
 };
 
-QTEST_MAIN(FormRuntimeTest)
+QTEST_MAIN(tst_FormRuntime)
 #include "tst_formruntime.moc"

@@ -13,7 +13,7 @@
 
 using namespace fabro;
 
-class InstalledIconTest : public QObject {
+class tst_InstalledIcon : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -48,7 +48,7 @@ void installThemeIndex(const QString &share)
 
 } // namespace
 
-void InstalledIconTest::init()
+void tst_InstalledIcon::init()
 {
     // A data folder of its own for each case, and nothing of the machine's.
     m_data = std::make_unique<QTemporaryDir>();
@@ -61,7 +61,7 @@ void InstalledIconTest::init()
     QIcon::setThemeName(QStringLiteral("hicolor"));
 }
 
-void InstalledIconTest::found_data()
+void tst_InstalledIcon::found_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("themeIndex");
@@ -73,7 +73,7 @@ void InstalledIconTest::found_data()
     QTest::newRow("not installed") << "test.four" << true << QList<int>{};
 }
 
-void InstalledIconTest::found()
+void tst_InstalledIcon::found()
 {
     QFETCH(QString, name);
     QFETCH(bool, themeIndex);
@@ -94,5 +94,5 @@ void InstalledIconTest::found()
     }
 }
 
-QTEST_MAIN(InstalledIconTest)
+QTEST_MAIN(tst_InstalledIcon)
 #include "tst_installedicon.moc"

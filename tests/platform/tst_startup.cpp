@@ -10,7 +10,7 @@
 
 using namespace fabro;
 
-class StartupTest : public QObject {
+class tst_Startup : public QObject {
     Q_OBJECT
 
 private slots:
@@ -175,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+QTEST_MAIN(tst_Startup)
 #include "tst_startup.moc"

@@ -1,4 +1,6 @@
 // What every program of the game shares, tried on each program in turn.
+#include "form1.h"
+#include "form2.h"
 #include "programs.h"
 #include "workingarea.h"
 
@@ -22,11 +24,11 @@ using namespace fabro::test;
 
 namespace {
 
-const QStringList CategoryButtons = {"cmdsklep", "CMDSZKOLA", "CMDREKLAMA", "CMDBANK", "CMDFIRMA"};
+const QStringList CategoryButtons = {Form1Names::cmdsklep, Form1Names::CMDSZKOLA, Form1Names::CMDREKLAMA, Form1Names::CMDBANK, Form1Names::CMDFIRMA};
 
 } // namespace
 
-class ProgramsTest : public QObject {
+class tst_Programs : public QObject {
     Q_OBJECT
 
 private:
@@ -66,16 +68,16 @@ private slots:
         QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
         QCOMPARE(main.window()->windowTitle(), QString("FABRO"));
         QCOMPARE(main.window()->clientArea()->size(), QSize(512, 416));
-        QCOMPARE(widget<Label>(main, "Label1")->text(), QString("KASA:"));
-        QCOMPARE(widget<Label>(main, "LBLKASA2")->text(), QString("0"));
+        QCOMPARE(widget<Label>(main, Form1Names::Label1)->text(), QString("KASA:"));
+        QCOMPARE(widget<Label>(main, Form1Names::LBLKASA2)->text(), QString("0"));
         QStringList captions;
         for (const QString &b : CategoryButtons)
             captions.append(widget<CommandButton>(main, b)->text());
         QCOMPARE(captions, (QStringList{"SKLEP", "SZKOŁA", "REKLAMA", "BANK", "FIRMA"}));
-        QCOMPARE(QApplication::focusWidget(), widget(main, "cmdsklep"));
+        QCOMPARE(QApplication::focusWidget(), widget(main, Form1Names::cmdsklep));
         // Nothing of the working area is shown.
         for (const QString &name : shownControls(main)) {
-            QVERIFY2(QStringList({"LBLNAZWAFIRMY", "LBLDATA", "Label1", "LBLKASA2"}).contains(name)
+            QVERIFY2(QStringList({Form1Names::LBLNAZWAFIRMY, Form1Names::LBLDATA, Form1Names::Label1, Form1Names::LBLKASA2}).contains(name)
                          || CategoryButtons.contains(name),
                      qPrintable(name));
         }
@@ -123,21 +125,21 @@ private slots:
     void warehouseAndEditorOpenFromTheCompanyMenu()
     {
         Form &main = startProgram();
-        QVERIFY(click(widget(main, "CMDFIRMA")));
-        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "2. MAGAZYN"));
-        QVERIFY(widget(main, "LISTMAGAZYN1")->isVisible());
-        QVERIFY(!widget(main, "LISTMENUFIRMA")->isVisible());
-        QVERIFY(click(widget(main, "CMDFIRMA")));
-        QCOMPARE(widget<ListBox>(main, "LISTMENUFIRMA")->text(), QString("2. MAGAZYN"));
-        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "1. EDYTOR PRODUKTÓW"));
-        QVERIFY(widget(main, "COMPRODUKT")->isVisible());
-        QVERIFY(!widget(main, "LISTMAGAZYN1")->isVisible());
-        QVERIFY(choose(widget<ComboBox>(main, "COMKOLOR"), "ŻÓŁTY"));
-        QVERIFY(click(widget(main, "cmdsklep")));
-        QVERIFY(!widget(main, "COMKOLOR")->isVisible());
-        QVERIFY(click(widget(main, "CMDFIRMA")));
-        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "1. EDYTOR PRODUKTÓW"));
-        QCOMPARE(widget<ComboBox>(main, "COMKOLOR")->text(), QString("ŻÓŁTY"));
+        QVERIFY(click(widget(main, Form1Names::CMDFIRMA)));
+        QVERIFY(pick(widget<ListBox>(main, Form1Names::LISTMENUFIRMA), "2. MAGAZYN"));
+        QVERIFY(widget(main, Form1Names::LISTMAGAZYN1)->isVisible());
+        QVERIFY(!widget(main, Form1Names::LISTMENUFIRMA)->isVisible());
+        QVERIFY(click(widget(main, Form1Names::CMDFIRMA)));
+        QCOMPARE(widget<ListBox>(main, Form1Names::LISTMENUFIRMA)->text(), QString("2. MAGAZYN"));
+        QVERIFY(pick(widget<ListBox>(main, Form1Names::LISTMENUFIRMA), "1. EDYTOR PRODUKTÓW"));
+        QVERIFY(widget(main, Form1Names::COMPRODUKT)->isVisible());
+        QVERIFY(!widget(main, Form1Names::LISTMAGAZYN1)->isVisible());
+        QVERIFY(choose(widget<ComboBox>(main, Form1Names::COMKOLOR), "ŻÓŁTY"));
+        QVERIFY(click(widget(main, Form1Names::cmdsklep)));
+        QVERIFY(!widget(main, Form1Names::COMKOLOR)->isVisible());
+        QVERIFY(click(widget(main, Form1Names::CMDFIRMA)));
+        QVERIFY(pick(widget<ListBox>(main, Form1Names::LISTMENUFIRMA), "1. EDYTOR PRODUKTÓW"));
+        QCOMPARE(widget<ComboBox>(main, Form1Names::COMKOLOR)->text(), QString("ŻÓŁTY"));
     }
 
     // The builds with the composed product name make it of the five choices
@@ -147,12 +149,12 @@ private slots:
     {
         Form &main = startProgram();
         QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
-        auto *name = widget<Label>(main, "LBLNAZWA");
+        auto *name = widget<Label>(main, Form1Names::LBLNAZWA);
         QVERIFY(name->isVisible());
-        QCOMPARE(widget<Label>(main, "LBLNAZWAC")->text(), QString("NAZWA"));
+        QCOMPARE(widget<Label>(main, Form1Names::LBLNAZWAC)->text(), QString("NAZWA"));
         QStringList names{name->text()};
-        for (const auto &[box, entry] : {std::pair{"COMKOLOR", "ŻÓŁTY"}, std::pair{"COMJEANS", "PRESTIŻ"},
-                                         std::pair{"COMPRODUKT", "KOSZULE"}}) {
+        for (const auto &[box, entry] : {std::pair{Form1Names::COMKOLOR, "ŻÓŁTY"}, std::pair{Form1Names::COMJEANS, "PRESTIŻ"},
+                                         std::pair{Form1Names::COMPRODUKT, "KOSZULE"}}) {
             QVERIFY(choose(widget<ComboBox>(main, box), entry));
             names << name->text();
         }
@@ -168,17 +170,17 @@ private slots:
         Form &main = startProgram();
         const QStringList fixed = shownControls(main);
         QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
-        QVERIFY(choose(widget<ComboBox>(main, "COMSTYL"), "PROSTY"));
+        QVERIFY(choose(widget<ComboBox>(main, Form1Names::COMSTYL), "PROSTY"));
         QVERIFY(game->openCompanyItem("6. ZAMÓWIENIA"));
         QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
-        QCOMPARE(shownControls(main), QStringList(fixed) << "LISTMENUZAM");
-        auto *orders = widget<ListBox>(main, "LISTMENUZAM");
+        QCOMPARE(shownControls(main), QStringList(fixed) << Form1Names::LISTMENUZAM);
+        auto *orders = widget<ListBox>(main, Form1Names::LISTMENUZAM);
         QCOMPARE(items(orders), (QStringList{"1. SPODNIE", "2. KOSZULE"}));
         QCOMPARE(orders->listIndex(), -1);
 
         QVERIFY(game->openCompanyItem("1. EDYTOR PRODUKTÓW"));
-        QCOMPARE(widget<ComboBox>(main, "COMSTYL")->text(), QString("PROSTY"));
-        QCOMPARE(widget<Label>(main, "LBLNAZWA")->text(), QString("PROKOLPRODODJEA"));
+        QCOMPARE(widget<ComboBox>(main, Form1Names::COMSTYL)->text(), QString("PROSTY"));
+        QCOMPARE(widget<Label>(main, Form1Names::LBLNAZWA)->text(), QString("PROKOLPRODODJEA"));
     }
 
     // A screen reader says what each control is: its caption, or a Polish
@@ -197,7 +199,7 @@ private slots:
                          qPrintable(form->name() + "." + c.name));
             }
         }
-        QCOMPARE(widget(game->program().startupForm(), "LISTMENUFIRMA")->accessibleName(), QString("Menu firmy"));
+        QCOMPARE(widget(game->program().startupForm(), Form1Names::LISTMENUFIRMA)->accessibleName(), QString("Menu firmy"));
     }
 
     void closingTheMainWindowEndsTheProgram_data() { addProgramColumn(); }
@@ -217,21 +219,21 @@ private slots:
     void exactlyOneWindowOnScreen()
     {
         Form &main = startProgram();
-        for (const QString &entry : QStringList{"mnladuj", "mnzapisz"}) {
+        for (const QString &entry : QStringList{Form1Names::mnladuj, Form1Names::mnzapisz}) {
             if (!chooseMenu(main, entry))
                 continue;
             QCOMPARE(shownWindows(game->program()).size(), 1);
             if (Form *files = game->program().form("Form2")) {
                 QVERIFY(files->isShown());
-                QVERIFY(click(widget(*files, "Lblplikoperacja")));
+                QVERIFY(click(widget(*files, Form2Names::Lblplikoperacja)));
                 QCOMPARE(shownWindows(game->program()), QStringList{"Form1"});
             }
         }
-        QVERIFY(click(widget(main, "CMDFIRMA")));
-        QVERIFY(pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"));
+        QVERIFY(click(widget(main, Form1Names::CMDFIRMA)));
+        QVERIFY(pick(widget<ListBox>(main, Form1Names::LISTMENUFIRMA), "6. ZAMÓWIENIA"));
         QCOMPARE(shownWindows(game->program()).size(), 1);
-        if (main.has("LISTMENUZAM")) {
-            QVERIFY(pick(widget<ListBox>(main, "LISTMENUZAM"), "2. KOSZULE"));
+        if (main.has(Form1Names::LISTMENUZAM)) {
+            QVERIFY(pick(widget<ListBox>(main, Form1Names::LISTMENUZAM), "2. KOSZULE"));
             QCOMPARE(shownWindows(game->program()).size(), 1);
         }
         if (Form *order = game->program().form("frmzamowienie"); order && order->isShown()) {
@@ -257,12 +259,12 @@ private slots:
         const QStringList englishMenu = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
         const QStringList englishDetails = {"Show Details...", "Hide Details..."};
         const QString game = game::words().language;
-        QTest::newRow("the name box") << game << QStringList{"LBLNAZWAFIRMY"} << "TXTNAZWAFIRMY" << polishMenu
+        QTest::newRow("the name box") << game << QStringList{Form1Names::LBLNAZWAFIRMY} << Form1Names::TXTNAZWAFIRMY << polishMenu
                                       << polishDetails;
-        QTest::newRow("an editor's box") << game << QStringList{"CMDFIRMA", "LISTMENUFIRMA=1. EDYTOR PRODUKTÓW"}
-                                         << "COMKOLOR" << polishMenu << polishDetails;
+        QTest::newRow("an editor's box") << game << QStringList{Form1Names::CMDFIRMA, "LISTMENUFIRMA=1. EDYTOR PRODUKTÓW"}
+                                         << Form1Names::COMKOLOR << polishMenu << polishDetails;
         QTest::newRow("no translation into the language")
-            << "xx" << QStringList{"LBLNAZWAFIRMY"} << "TXTNAZWAFIRMY" << englishMenu << englishDetails;
+            << "xx" << QStringList{Form1Names::LBLNAZWAFIRMY} << Form1Names::TXTNAZWAFIRMY << englishMenu << englishDetails;
     }
 
     void qtOwnTextsInTheGamesLanguage()
@@ -331,5 +333,5 @@ private:
     std::unique_ptr<GameRun> game;
 };
 
-QTEST_MAIN(ProgramsTest)
+QTEST_MAIN(tst_Programs)
 #include "tst_programs.moc"

@@ -1,5 +1,8 @@
 #include "gamerules.h"
 
+#include "form1.h"
+#include "form2.h"
+#include "frmzamowienie.h"
 #include "productname.h"
 #include "randomplayer.h"
 #include "workingarea.h"
@@ -21,8 +24,8 @@ const QStringList SetByHandlers = {"Form1.LBLKASA2", "Form1.LBLNAZWAFIRMY", "For
 
 // The texts of the main window that nothing changes, whatever the build.
 const QList<std::pair<QString, QString>> FixedTexts = {
-    {"LBLDATA", "1-02-2006"}, {"Label1", "KASA:"},   {"LBLKASA2", "0"},      {"cmdsklep", "SKLEP"},
-    {"CMDSZKOLA", "SZKOŁA"},  {"CMDREKLAMA", "REKLAMA"}, {"CMDBANK", "BANK"}, {"CMDFIRMA", "FIRMA"},
+    {Form1Names::LBLDATA, "1-02-2006"}, {Form1Names::Label1, "KASA:"},   {Form1Names::LBLKASA2, "0"},      {Form1Names::cmdsklep, "SKLEP"},
+    {Form1Names::CMDSZKOLA, "SZKOŁA"},  {Form1Names::CMDREKLAMA, "REKLAMA"}, {Form1Names::CMDBANK, "BANK"}, {Form1Names::CMDFIRMA, "FIRMA"},
 };
 
 QStringList itemsOf(const QListWidget *list)
@@ -121,16 +124,16 @@ GameRules::GameRules(Program &program)
 
 void GameRules::watch()
 {
-    if (!m_main.has(QStringLiteral("LBLNAZWA")))
+    if (!m_main.has(QString(Form1Names::LBLNAZWA)))
         return;
     for (const QString &box : WorkingArea::editorBoxes())
         connect(find<ComboBox>(m_main, box), &ComboBox::Click, this, [this] { m_nameRecomposed = true; });
-    auto *companyMenu = find<ListBox>(m_main, QStringLiteral("LISTMENUFIRMA"));
+    auto *companyMenu = find<ListBox>(m_main, QString(Form1Names::LISTMENUFIRMA));
     connect(companyMenu, &ListBox::Click, this, [this, companyMenu] {
         if (companyMenu->text() == u"1. EDYTOR PRODUKTÓW")
             m_nameRecomposed = true;
     });
-    m_productName = find<Label>(m_main, QStringLiteral("LBLNAZWA"))->text();
+    m_productName = find<Label>(m_main, QString(Form1Names::LBLNAZWA))->text();
 }
 
 std::optional<RuleBreak> GameRules::check()
@@ -190,16 +193,16 @@ std::optional<RuleBreak> GameRules::checkMainWindow()
     if (const QString fault = WorkingArea::fault(main.window()); !fault.isEmpty())
         return broken("one group in the working area", fault);
 
-    if (main.has(QStringLiteral("LBLNAZWAFIRMY"))) {
-        const bool label = !find(main, QStringLiteral("LBLNAZWAFIRMY"))->isHidden();
-        const bool box = !find(main, QStringLiteral("TXTNAZWAFIRMY"))->isHidden();
+    if (main.has(QString(Form1Names::LBLNAZWAFIRMY))) {
+        const bool label = !find(main, QString(Form1Names::LBLNAZWAFIRMY))->isHidden();
+        const bool box = !find(main, QString(Form1Names::TXTNAZWAFIRMY))->isHidden();
         if (label == box)
             return broken("firm's name shown once", label ? QStringLiteral("both the label and its edit box shown")
                                                           : QStringLiteral("neither the label nor its edit box shown"));
     }
 
-    if (main.has(QStringLiteral("LBLNAZWA"))) {
-        const QString shown = find<Label>(main, QStringLiteral("LBLNAZWA"))->text();
+    if (main.has(QString(Form1Names::LBLNAZWA))) {
+        const QString shown = find<Label>(main, QString(Form1Names::LBLNAZWA))->text();
         QStringList choices;
         for (const QString &box : WorkingArea::editorBoxes())
             choices.append(find<ComboBox>(main, box)->text());
@@ -246,12 +249,12 @@ std::optional<RuleBreak> GameRules::checkOrderWindow() const
     Form *order = m_program.form(QStringLiteral("frmzamowienie"));
     if (!order || !order->isLoaded())
         return std::nullopt;
-    const QStringList copy = itemsOf(find<ListBox>(*order, QStringLiteral("listwmagazynie")));
-    const QStringList warehouse = itemsOf(find<ListBox>(m_main, QStringLiteral("LISTMAGAZYN1")));
+    const QStringList copy = itemsOf(find<ListBox>(*order, QString(frmzamowienieNames::listwmagazynie)));
+    const QStringList warehouse = itemsOf(find<ListBox>(m_main, QString(Form1Names::LISTMAGAZYN1)));
     if (copy != warehouse)
         return broken("order list copies the warehouse",
                       QStringLiteral("order window lists %1, the warehouse %2").arg(quoted(copy), quoted(warehouse)));
-    const QString line = find<Label>(*order, QStringLiteral("lblnazwzam"))->text();
+    const QString line = find<Label>(*order, QString(frmzamowienieNames::lblnazwzam))->text();
     if (order->isShown() && !QStringList({"SPODNIE", "KOSZULE", "spodnie"}).contains(line))
         return broken("order window's product line", QStringLiteral("it reads \"%1\"").arg(line));
     return checkDeclaredTexts(*order);
@@ -264,8 +267,8 @@ std::optional<RuleBreak> GameRules::checkFileWindow()
         m_filePicked = false;
         return std::nullopt;
     }
-    auto *fileList = find<FileList>(*files, QStringLiteral("File1"));
-    auto *nameBox = find<TextBox>(*files, QStringLiteral("Text1"));
+    auto *fileList = find<FileList>(*files, QString(Form2Names::File1));
+    auto *nameBox = find<TextBox>(*files, QString(Form2Names::Text1));
     if (fileList != m_watchedFileList) {
         m_watchedFileList = fileList;
         connect(fileList, &FileList::Click, this, [this] { m_filePicked = true; });
@@ -273,13 +276,13 @@ std::optional<RuleBreak> GameRules::checkFileWindow()
     if (std::exchange(m_filePicked, false) && nameBox->text() != fileList->fileName())
         return broken("picked file named",
                       QStringLiteral("file \"%1\" picked, name box reads \"%2\"").arg(fileList->fileName(), nameBox->text()));
-    const QString folders = find<DirList>(*files, QStringLiteral("Dir1"))->path();
+    const QString folders = find<DirList>(*files, QString(Form2Names::Dir1))->path();
     if (fileList->path() != folders)
         return broken("file lists in step",
                       QStringLiteral("folder list at \"%1\", file list at \"%2\"").arg(folders, fileList->path()));
     if (files->isShown()) {
         const QString title = files->window()->windowTitle();
-        const QString operation = find<Label>(*files, QStringLiteral("Lblplikoperacja"))->text();
+        const QString operation = find<Label>(*files, QString(Form2Names::Lblplikoperacja))->text();
         const bool load = title == u"FABRO ŁADOWANIE NAGRANEJ" && operation == u"ŁADUJ";
         const bool save = title == QLatin1String("FABRO ZAPIS GRY") && operation == QLatin1String("ZAPISZ");
         if (!load && !save)

@@ -1,5 +1,6 @@
 #include "randomplayer.h"
 
+#include "form2.h"
 #include "player.h"
 #include "playerinput.h"
 #include "threedrivetree.h"
@@ -622,7 +623,7 @@ void RandomPlayer::settle()
         Form *files = m_program.form(QStringLiteral("Form2"));
         if (!files || !files->isLoaded())
             return;
-        auto *drives = files->window()->findChild<DriveList *>(QStringLiteral("Drive1"));
+        auto *drives = files->window()->findChild<DriveList *>(QString(Form2Names::Drive1));
         if (drives && drives != m_driveList) {
             m_driveList = drives;
             const QList<Drive> own = m_tree.drives();

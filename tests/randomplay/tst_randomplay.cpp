@@ -18,6 +18,9 @@
 //   FABRO_RANDOMPLAY_REPLAY=FILE tst_randomplay replay
 // plays a file of actions once.
 #include "crashnote.h"
+#include "form1.h"
+#include "form2.h"
+#include "frmzamowienie.h"
 #include "playsession.h"
 #include "programs.h"
 #include "quietplatform.h"
@@ -86,7 +89,7 @@ QString numbered(const std::vector<PlayerAction> &actions)
 
 Q_DECLARE_METATYPE(fabro::test::PlayerAction)
 
-class RandomPlayTest : public QObject {
+class tst_RandomPlay : public QObject {
     Q_OBJECT
 
 private slots:
@@ -182,29 +185,29 @@ private slots:
         using K = PlayerAction::Kind;
         QTest::addColumn<PlayerAction>("action");
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("click") << PlayerAction{K::Click, "Form1", "CMDFIRMA"} << QByteArray("click:Form1/CMDFIRMA\n");
-        QTest::newRow("pick") << PlayerAction{K::PickItem, "Form1", "LISTMENUFIRMA", "2. MAGAZYN"}
+        QTest::newRow("click") << PlayerAction{K::Click, "Form1", Form1Names::CMDFIRMA} << QByteArray("click:Form1/CMDFIRMA\n");
+        QTest::newRow("pick") << PlayerAction{K::PickItem, "Form1", Form1Names::LISTMENUFIRMA, "2. MAGAZYN"}
                               << QByteArray("pick:Form1/LISTMENUFIRMA=2. MAGAZYN\n");
         QTest::newRow("double-click an item")
-            << PlayerAction{K::DoubleClickItem, "Form2", "Dir1", "[..]"} << QByteArray("double-click-item:Form2/Dir1=[..]\n");
-        QTest::newRow("list key") << PlayerAction{K::ListKey, "Form2", "File1", {}, Qt::Key_PageDown}
+            << PlayerAction{K::DoubleClickItem, "Form2", Form2Names::Dir1, "[..]"} << QByteArray("double-click-item:Form2/Dir1=[..]\n");
+        QTest::newRow("list key") << PlayerAction{K::ListKey, "Form2", Form2Names::File1, {}, Qt::Key_PageDown}
                                   << QByteArray("list-key:Form2/File1=PgDown\n");
-        QTest::newRow("choose") << PlayerAction{K::ChooseEntry, "Form1", "COMKOLOR", "ŻÓŁTY"}
+        QTest::newRow("choose") << PlayerAction{K::ChooseEntry, "Form1", Form1Names::COMKOLOR, "ŻÓŁTY"}
                                 << QByteArray("choose:Form1/COMKOLOR=ŻÓŁTY\n");
-        QTest::newRow("combo key") << PlayerAction{K::ComboKey, "Form1", "COMSTYL", {}, Qt::Key_Up}
+        QTest::newRow("combo key") << PlayerAction{K::ComboKey, "Form1", Form1Names::COMSTYL, {}, Qt::Key_Up}
                                    << QByteArray("combo-key:Form1/COMSTYL=Up\n");
-        QTest::newRow("type, spaces kept") << PlayerAction{K::Type, "Form1", "TXTNAZWAFIRMY", " a=b:c "}
+        QTest::newRow("type, spaces kept") << PlayerAction{K::Type, "Form1", Form1Names::TXTNAZWAFIRMY, " a=b:c "}
                                            << QByteArray("type:Form1/TXTNAZWAFIRMY= a=b:c \n");
         QTest::newRow("type over, line break and backslash")
-            << PlayerAction{K::Type, "Form1", "TXTNAZWAFIRMY", "a\nb\\c\td", 0, true}
+            << PlayerAction{K::Type, "Form1", Form1Names::TXTNAZWAFIRMY, "a\nb\\c\td", 0, true}
             << QByteArray("type-over:Form1/TXTNAZWAFIRMY=a\\nb\\\\c\\td\n");
-        QTest::newRow("type nothing") << PlayerAction{K::Type, "Form1", "TXTNAZWAFIRMY"}
+        QTest::newRow("type nothing") << PlayerAction{K::Type, "Form1", Form1Names::TXTNAZWAFIRMY}
                                       << QByteArray("type:Form1/TXTNAZWAFIRMY\n");
-        QTest::newRow("text key") << PlayerAction{K::TextKey, "frmzamowienie", "txtilejest", {}, Qt::Key_Return}
+        QTest::newRow("text key") << PlayerAction{K::TextKey, "frmzamowienie", frmzamowienieNames::txtilejest, {}, Qt::Key_Return}
                                   << QByteArray("text-key:frmzamowienie/txtilejest=Return\n");
-        QTest::newRow("double-click") << PlayerAction{K::DoubleClick, "Form1", "TXTNAZWAFIRMY"}
+        QTest::newRow("double-click") << PlayerAction{K::DoubleClick, "Form1", Form1Names::TXTNAZWAFIRMY}
                                       << QByteArray("double-click:Form1/TXTNAZWAFIRMY\n");
-        QTest::newRow("menu") << PlayerAction{K::Menu, "Form1", "mnladuj"} << QByteArray("menu:Form1/mnladuj\n");
+        QTest::newRow("menu") << PlayerAction{K::Menu, "Form1", Form1Names::mnladuj} << QByteArray("menu:Form1/mnladuj\n");
         QTest::newRow("close") << PlayerAction{K::Close, "Form2"} << QByteArray("close:Form2\n");
         QTest::newRow("dismiss") << PlayerAction{K::Dismiss, "escape"} << QByteArray("dismiss:escape\n");
         // A key without a mouse goes where the keyboard sends it: no window.
@@ -360,7 +363,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    RandomPlayTest test;
+    tst_RandomPlay test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

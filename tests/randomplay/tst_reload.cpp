@@ -2,6 +2,9 @@
 // leaves nothing behind: as many widgets and objects as before, and, where
 // the allocator can tell, no more memory in use.
 #include "filelist.h"
+#include "form1.h"
+#include "form2.h"
+#include "frmzamowienie.h"
 #include "player.h"
 #include "programs.h"
 #include "quietplatform.h"
@@ -91,7 +94,7 @@ int liveObjects(const Program &program)
 
 } // namespace
 
-class ReloadTest : public QObject {
+class tst_Reload : public QObject {
     Q_OBJECT
 
 private slots:
@@ -137,22 +140,22 @@ private slots:
         int round = 0;
         auto playRound = [&] {
             if (window == "frmzamowienie") {
-                if (!click(widget(main, "CMDFIRMA")))
+                if (!click(widget(main, Form1Names::CMDFIRMA)))
                     return false;
-                if (!pick(widget<ListBox>(main, "LISTMENUFIRMA"), "6. ZAMÓWIENIA"))
+                if (!pick(widget<ListBox>(main, Form1Names::LISTMENUFIRMA), "6. ZAMÓWIENIA"))
                     return false;
-                if (main.has("LISTMENUZAM") && !pick(widget<ListBox>(main, "LISTMENUZAM"), "1. SPODNIE"))
+                if (main.has(Form1Names::LISTMENUZAM) && !pick(widget<ListBox>(main, Form1Names::LISTMENUZAM), "1. SPODNIE"))
                     return false;
-                if (!opened.isShown() || !pick(widget<ListBox>(opened, "listwmagazynie"), "3. JEANS"))
+                if (!opened.isShown() || !pick(widget<ListBox>(opened, frmzamowienieNames::listwmagazynie), "3. JEANS"))
                     return false;
             } else {
-                if (!chooseMenu(main, round % 2 ? "mnladuj" : "mnzapisz") || !opened.isShown())
+                if (!chooseMenu(main, round % 2 ? Form1Names::mnladuj : Form1Names::mnzapisz) || !opened.isShown())
                     return false;
-                if (!doubleClickItem(widget<DirList>(opened, "Dir1"), "Gry"))
+                if (!doubleClickItem(widget<DirList>(opened, Form2Names::Dir1), "Gry"))
                     return false;
                 // On a loaded machine the folder may come a moment after the
                 // double click, as the player would see it come.
-                auto *files = widget<FileList>(opened, "File1");
+                auto *files = widget<FileList>(opened, Form2Names::File1);
                 QDeadlineTimer patience(10000);
                 while (files->isReading() && !patience.hasExpired())
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -187,5 +190,5 @@ private:
     QTemporaryDir m_folder;
 };
 
-QTEST_MAIN(ReloadTest)
+QTEST_MAIN(tst_Reload)
 #include "tst_reload.moc"

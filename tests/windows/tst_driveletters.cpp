@@ -5,7 +5,10 @@
 #include "dirlist.h"
 #include "drivelist.h"
 #include "filelist.h"
+#include "filewindowfixture.h"
 #include "form.h"
+#include "form1.h"
+#include "form2.h"
 #include "game.h"
 #include "player.h"
 #include "program.h"
@@ -55,7 +58,7 @@ private:
 
 } // namespace
 
-class DriveLettersTest : public QObject {
+class tst_DriveLetters : public test::FileWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -66,24 +69,18 @@ private slots:
         QFile game(m_folder.filePath("zapis.fab"));
         QVERIFY(game.open(QIODevice::WriteOnly));
         game.close();
-        m_program = std::make_unique<Program>(game::words());
-        buildPROJECTFABRO2(*m_program);
-        m_program->start();
-        m_main = m_program->form("Form1");
-        m_files = m_program->form("Form2");
-        QVERIFY(QTest::qWaitForWindowExposed(m_main->window()));
+        QVERIFY(startGame());
     }
     void cleanup()
     {
-        m_program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        endGame();
     }
 
     void driveListShowsTheSystemsLetters()
     {
         MappedLetter m(L'M', m_folder.path());
         QVERIFY(m.ok());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QVERIFY(m_files->isShown());
         const QStringList letters = driveLetters();
         QVERIFY2(letters.contains("c:"), qPrintable(letters.join(' ')));
@@ -96,7 +93,7 @@ private slots:
     {
         MappedLetter m(L'M', m_folder.path());
         QVERIFY(m.ok());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
 
         QVERIFY(test::choose(drives(), entryOf("m:")));
 
@@ -112,7 +109,7 @@ private slots:
         // A letter that leads to no device: a card reader without its card.
         MappedLetter n(L'N', QStringLiteral("\\Device\\FabroNoMedium"), true);
         QVERIFY(n.ok());
-        QVERIFY(test::clickMenu(m_main->window(), "mnladuj"));
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         if (!driveLetters().contains("n:"))
             QSKIP("the system does not list a drive letter without its device");
         const QString before = folders()->path();
@@ -128,9 +125,6 @@ private slots:
     }
 
 private:
-    DriveList *drives() { return test::widget<DriveList>(*m_files, "Drive1"); }
-    DirList *folders() { return test::widget<DirList>(*m_files, "Dir1"); }
-    FileList *files() { return test::widget<FileList>(*m_files, "File1"); }
     QStringList driveLetters()
     {
         QStringList letters;
@@ -148,10 +142,7 @@ private:
     }
 
     QTemporaryDir m_folder;
-    std::unique_ptr<Program> m_program;
-    Form *m_main = nullptr;
-    Form *m_files = nullptr;
 };
 
-QTEST_MAIN(DriveLettersTest)
+QTEST_MAIN(tst_DriveLetters)
 #include "tst_driveletters.moc"

@@ -9,7 +9,7 @@
 # GTK.
 set -euo pipefail
 : "${FABRO_TOP:?}" "${FABRO_BUILD:?}"
-smoke="$FABRO_TOP/tools/smoke-x11.sh"
+smoke="$FABRO_TOP/tools/ci/smoke-x11.sh"
 # The build's list of programs: a name, a tab and the executable a line.
 mapfile -t programs < "$FABRO_BUILD/programs.txt"
 [ "${#programs[@]}" -gt 0 ] || { echo "no programs listed in $FABRO_BUILD/programs.txt" >&2; exit 1; }

@@ -6,4 +6,4 @@
 # place its own windows, is not asked of it there.
 set -euo pipefail
 : "${FABRO_TOP:?}" "${FABRO_BUILD:?}"
-exec "$FABRO_TOP/tools/wayland-run.sh" "$FABRO_BUILD/tests/desktop/tst_desktop"
+exec "$FABRO_TOP/tools/ci/wayland-run.sh" "$FABRO_BUILD/tests/desktop/tst_desktop"

@@ -5,7 +5,7 @@
 # it, and so this step.
 #
 # Leaks: LeakSanitizer runs at the exit of every test. Its suppressions
-# (tools/lsan.supp) name only libraries that never call back into our code,
+# (tools/ci/lsan.supp) name only libraries that never call back into our code,
 # because a suppression matches any frame of an allocation's stack, and our
 # handlers run beneath Qt's frames. tst_reload counts the bytes held exactly
 # before and after a thousand loads and unloads of each window, which no
@@ -22,7 +22,7 @@ cmake --build "$dir" -j "$(nproc)"
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$FABRO_TOP/tools/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$FABRO_TOP/tools/ci/lsan.supp:print_suppressions=0"
 # Random play is slower under the sanitizers: fewer actions than in the
 # plain run, unless asked otherwise.
 export FABRO_RANDOMPLAY_ACTIONS="${FABRO_RANDOMPLAY_ACTIONS:-5000}"

@@ -93,7 +93,7 @@ for name in "${programs[@]}"; do
     # Stack protection is the one hardening flag lintian does not look for.
     readelf --dyn-syms -W "$root/usr/bin/$name" | grep '__stack_chk_fail' >/dev/null \
         || fail "$name is built without the stack protector"
-    XDG_DATA_DIRS="$root/usr/share" "$FABRO_TOP/tools/first-screen.py" --class "$name" --icon \
+    XDG_DATA_DIRS="$root/usr/share" "$FABRO_TOP/tools/x11/first-screen.py" --class "$name" --icon \
         -- "$root/usr/bin/$name" >"$work/window" || fail "$name from the package"
     say "$name: WM_CLASS $(sed -n 's/^class: //p' "$work/window"), icon $(sed -n 's/^icon: //p' "$work/window")"
 done

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Tiny X11 helper for tools/smoke-x11.sh (Debian's python3-xlib).
+"""Tiny X11 helper for tools/ci/smoke-x11.sh (Debian's python3-xlib).
 
     xclose.py find TITLE    print the ids of mapped top-level windows whose
                             title is exactly TITLE; exit 0 if any, 1 if none

@@ -1,6 +1,7 @@
 #include "mainwindowview.h"
 
 #include "form.h"
+#include "form1.h"
 #include "workingarea.h"
 
 #include <QComboBox>
@@ -83,11 +84,11 @@ QStringList MainWindowView::frame() const
                      .arg(w->width())
                      .arg(w->height());
     };
-    line("LBLNAZWAFIRMY", label("LBLNAZWAFIRMY")->text());
-    line("TXTNAZWAFIRMY", textBox("TXTNAZWAFIRMY")->text());
-    line("LBLDATA", label("LBLDATA")->text());
-    line("Label1", label("Label1")->text());
-    line("LBLKASA2", label("LBLKASA2")->text());
+    line(Form1Names::LBLNAZWAFIRMY, label(Form1Names::LBLNAZWAFIRMY)->text());
+    line(Form1Names::TXTNAZWAFIRMY, textBox(Form1Names::TXTNAZWAFIRMY)->text());
+    line(Form1Names::LBLDATA, label(Form1Names::LBLDATA)->text());
+    line(Form1Names::Label1, label(Form1Names::Label1)->text());
+    line(Form1Names::LBLKASA2, label(Form1Names::LBLKASA2)->text());
     for (const QString &b : categoryButtons())
         line(b, button(b)->text() + (button(b)->isEnabled() ? "" : " disabled"));
     return lines;
@@ -98,7 +99,7 @@ QStringList MainWindowView::editorState() const
     QStringList state;
     for (const QString &b : editorBoxes())
         state << QStringLiteral("%1 \"%2\" entry %3").arg(b, combo(b)->currentText()).arg(combo(b)->currentIndex());
-    state << QStringLiteral("LBLNAZWA \"%1\"").arg(label("LBLNAZWA")->text());
+    state << QStringLiteral("LBLNAZWA \"%1\"").arg(label(Form1Names::LBLNAZWA)->text());
     return state;
 }
 

@@ -1,5 +1,6 @@
 #include "gamerun.h"
 
+#include "form1.h"
 #include "game.h"
 #include "player.h"
 
@@ -35,7 +36,7 @@ Form &GameRun::form(const QString &name)
 
 bool GameRun::openCompanyItem(const QString &item)
 {
-    return click(m_main->button("CMDFIRMA")) && pick(m_main->list("LISTMENUFIRMA"), item);
+    return click(m_main->button(Form1Names::CMDFIRMA)) && pick(m_main->list(Form1Names::LISTMENUFIRMA), item);
 }
 
 } // namespace fabro::test

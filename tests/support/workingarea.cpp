@@ -1,4 +1,5 @@
 #include "workingarea.h"
+#include "form1.h"
 
 #include <QHash>
 #include <QWidget>
@@ -49,16 +50,16 @@ QStringList shownGroupsOf(const Named &widgets)
 const QList<WorkingArea::Group> &WorkingArea::groups()
 {
     static const QList<Group> all = {
-        {"LISTMENUSKLEP", {"LISTMENUSKLEP"}, "cmdsklep"},
-        {"LIMENUSZKOŁA", {"LIMENUSZKOŁA"}, "CMDSZKOLA"},
-        {"LISTMENUREKLAMA", {"LISTMENUREKLAMA"}, "CMDREKLAMA"},
-        {"LISTMENUBANK", {"LISTMENUBANK"}, "CMDBANK"},
-        {"LISTMENUFIRMA", {"LISTMENUFIRMA"}, "CMDFIRMA"},
-        {"LISTMAGAZYN1", {"LISTMAGAZYN1"}, {}},
-        {"LISTMENUZAM", {"LISTMENUZAM"}, {}},
+        {Form1Names::LISTMENUSKLEP, {Form1Names::LISTMENUSKLEP}, Form1Names::cmdsklep},
+        {Form1Names::LIMENUSZKOŁA, {Form1Names::LIMENUSZKOŁA}, Form1Names::CMDSZKOLA},
+        {Form1Names::LISTMENUREKLAMA, {Form1Names::LISTMENUREKLAMA}, Form1Names::CMDREKLAMA},
+        {Form1Names::LISTMENUBANK, {Form1Names::LISTMENUBANK}, Form1Names::CMDBANK},
+        {Form1Names::LISTMENUFIRMA, {Form1Names::LISTMENUFIRMA}, Form1Names::CMDFIRMA},
+        {Form1Names::LISTMAGAZYN1, {Form1Names::LISTMAGAZYN1}, {}},
+        {Form1Names::LISTMENUZAM, {Form1Names::LISTMENUZAM}, {}},
         {"editor",
-         {"LBLPROC", "LBLKOLORC", "LBLSTYLC", "COMPRODUKT", "COMKOLOR", "COMSTYL", "LBLKOSZTS", "LBLDODATKIC",
-          "LBLJEANSC", "COMDODATKI", "COMJEANS", "LBLNAZWAC", "LBLNAZWA", "CMDDODAJ"},
+         {Form1Names::LBLPROC, Form1Names::LBLKOLORC, Form1Names::LBLSTYLC, Form1Names::COMPRODUKT, Form1Names::COMKOLOR, Form1Names::COMSTYL, Form1Names::LBLKOSZTS, Form1Names::LBLDODATKIC,
+          Form1Names::LBLJEANSC, Form1Names::COMDODATKI, Form1Names::COMJEANS, Form1Names::LBLNAZWAC, Form1Names::LBLNAZWA, Form1Names::CMDDODAJ},
          {}},
     };
     return all;
@@ -71,7 +72,7 @@ const WorkingArea::Group &WorkingArea::editor()
 
 const QStringList &WorkingArea::editorBoxes()
 {
-    static const QStringList boxes = {"COMPRODUKT", "COMKOLOR", "COMSTYL", "COMDODATKI", "COMJEANS"};
+    static const QStringList boxes = {Form1Names::COMPRODUKT, Form1Names::COMKOLOR, Form1Names::COMSTYL, Form1Names::COMDODATKI, Form1Names::COMJEANS};
     return boxes;
 }
 

@@ -4,7 +4,7 @@
 #   its main window to appear, check where it stands, close it as the
 #   player's close box does, and require a clean exit 0.
 #
-# Usage: tools/smoke-x11.sh [--wm openbox|metacity] [--centred] [--without LIBRARY]
+# Usage: tools/ci/smoke-x11.sh [--wm openbox|metacity] [--centred] [--without LIBRARY]
 #                           <program> [expected-title]
 #   (title: FABRO)
 #
@@ -34,7 +34,7 @@
 set -u
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-helper="$here/xclose.py"
+helper="$here/../x11/xclose.py"
 
 wm=
 play=
@@ -136,7 +136,7 @@ fail() {
 ticks() { echo $(( $1 * 10 )); }
 
 # --- X server ------------------------------------------------------------
-read -r display xvfb_pid < <("$here/xvfb.py" start --log "$work/xvfb.log") || true
+read -r display xvfb_pid < <("$here/../x11/xvfb.py" start --log "$work/xvfb.log") || true
 if [ -z "$display" ]; then
     say "FAIL: could not start Xvfb"
     sed 's/^/  xvfb: /' "$work/xvfb.log" >&2

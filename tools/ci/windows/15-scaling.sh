@@ -32,7 +32,7 @@ set_dpi() {
     done
 }
 
-read -r display xvfb_pid < <("$FABRO_TOP/tools/xvfb.py" start --log "$work/xvfb.log") || true
+read -r display xvfb_pid < <("$FABRO_TOP/tools/x11/xvfb.py" start --log "$work/xvfb.log") || true
 [ -n "${display:-}" ] || { echo "scaling: could not start Xvfb" >&2; exit 2; }
 export DISPLAY=$display
 

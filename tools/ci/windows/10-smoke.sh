@@ -4,7 +4,7 @@
 # on a bare server and under a window manager.
 set -euo pipefail
 : "${FABRO_TOP:?}" "${FABRO_BUILD:?}"
-smoke="$FABRO_TOP/tools/smoke-x11.sh"
+smoke="$FABRO_TOP/tools/ci/smoke-x11.sh"
 mapfile -t programs < "$FABRO_BUILD/programs.txt"
 [ "${#programs[@]}" -gt 0 ] || { echo "no programs listed in $FABRO_BUILD/programs.txt" >&2; exit 1; }
 # Wine starts its own services with the first program of a prefix.

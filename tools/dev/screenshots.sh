@@ -6,12 +6,12 @@
 # so it starts in a small scratch folder tree made here, and nobody's own
 # folders show.
 #
-# Usage: tools/screenshots.sh [build-dir]    (default build; writes docs/screenshots)
+# Usage: tools/dev/screenshots.sh [build-dir]    (default build; writes docs/screenshots)
 set -euo pipefail
 
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
-render="$build/tools/render/fabro-render"
+render="$build/tools/dev/render/fabro-render"
 out="$top/docs/screenshots"
 [ -x "$render" ] || { echo "screenshots: no $render; build first" >&2; exit 1; }
 mkdir -p "$out"

@@ -2,7 +2,7 @@
 # Runs one command as a native Wayland client of a private, headless weston
 # compositor, and exits with the command's status.
 #
-# Usage: tools/wayland-run.sh <command> [args...]
+# Usage: tools/ci/wayland-run.sh <command> [args...]
 #
 # Exits 2 when weston or Qt's Wayland platform is missing or weston does not
 # come up.

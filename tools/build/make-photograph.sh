@@ -4,7 +4,7 @@
 # two pendant lamps.  Pure ImageMagick drawing, no randomness, so every run
 # gives the same picture.
 #
-# Usage: tools/make-photograph.sh [--scale N] [output.jpg]
+# Usage: tools/build/make-photograph.sh [--scale N] [output.jpg]
 #
 # The scene is laid out in the picture's 790 x 547 pixels; --scale N draws
 # the same scene at N times as many pixels in each direction for screens of
@@ -26,7 +26,7 @@ if ! [[ $S =~ ^[1-9]$ ]]; then
 fi
 suffix=""
 ((S == 1)) || suffix="@${S}x"
-out=${1:-"$(cd "$here/.." && pwd)/resources/photograph$suffix.jpg"}
+out=${1:-"$(cd "$here/../.." && pwd)/resources/photograph$suffix.jpg"}
 W=790
 H=547
 WALL=408          # where the wall meets the floor

@@ -53,7 +53,7 @@ for mode in AllUsers CurrentUser; do
         # which the first build has not.
         bar=18
         [ "$name" = FABRO ] && bar=0
-        SMOKE_SHOW_TIMEOUT=60 SMOKE_EXIT_TIMEOUT=30 "$FABRO_TOP/tools/smoke-x11.sh" --wine "$FABRO_BUILD/wine-run" \
+        SMOKE_SHOW_TIMEOUT=60 SMOKE_EXIT_TIMEOUT=30 "$FABRO_TOP/tools/ci/smoke-x11.sh" --wine "$FABRO_BUILD/wine-run" \
             --play "452 $((357 + bar)) 392 $((114 + bar)) 192 192 255" "$udir/$name.exe" FABRO
         run --stop || true
     done

@@ -8,7 +8,7 @@
 # the same program run from the build tree on the same X server.
 #
 # Usage, as root (debootstrap, chroot and bind mounts need it):
-#   tools/release-check.sh [--build DIR] [--deb FILE] [--mirror URL]
+#   tools/release/release-check.sh [--build DIR] [--deb FILE] [--mirror URL]
 #                          [--cache DIR] [--keep]
 #
 #   --build   build tree whose programs are the reference (default build);
@@ -24,7 +24,7 @@
 # pixel differences are printed; with Recommends there must be none.
 set -euo pipefail
 
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$top/build
 deb=
 mirror=http://deb.debian.org/debian
@@ -111,9 +111,9 @@ fi
 say "package $(basename "$deb")"
 
 # --- one X server for the reference and for both roots -----------------------
-read -r display xvfb_pid < <("$top/tools/xvfb.py" start) || true
+read -r display xvfb_pid < <("$top/tools/x11/xvfb.py" start) || true
 [ -n "$display" ] || fail "could not start Xvfb"
-first_screen() { "$top/tools/first-screen.py" --display "$display" "$@"; }
+first_screen() { "$top/tools/x11/first-screen.py" --display "$display" "$@"; }
 
 # The same locale in the build tree and in the roots, which have no other.
 for name in "${programs[@]}"; do
