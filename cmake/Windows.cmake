@@ -22,4 +22,5 @@ list(JOIN winepath ";" FABRO_WINEPATH)
 set(FABRO_WINE_RUN ${PROJECT_SOURCE_DIR}/tools/build/wine-run.sh)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
+# The tests' output handed on when each has ended (tools/build/wine-run.sh).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run --own-output)

@@ -8,6 +8,8 @@
 #   FABRO_WINE_DRIVES="m:=/folder ..." maps further drive letters first.
 #   ... tools/build/wine-run.sh --persistent  run the prefix's Wine server in
 #                                             the foreground until --stop
+#   ... tools/build/wine-run.sh --own-output prog.exe args...
+#       the program's output handed on once it has ended (CTest's way)
 #
 # A private prefix, made on first use, so that nothing of the user's own Wine
 # is read or changed. Wine hands no host variable named QT_... to Windows
@@ -28,6 +30,17 @@ export LC_ALL=C.UTF-8
 
 server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver
+# Wine's own services (services.exe, explorer.exe...) are started by the
+# first program of a session and live on after it, holding on to its output:
+# CTest, which reads a test's output to its end, would wait for them, that
+# is for every other test under Wine to finish. With --own-output the
+# program writes to files of its own, handed on when it has ended.
+own_output=false
+if [ "${1:-}" = --own-output ]; then
+    own_output=true
+    shift
+fi
+
 case ${1:-} in
 --stop) exec "$server" -k ;;
 --persistent) exec "$server" -f -p ;;
@@ -61,4 +74,14 @@ while IFS='=' read -r name value; do
 done < <(env | grep '^QT_' || true)
 export WINEQT_FORCE_STDERR_LOGGING=1
 
+if $own_output; then
+    out=$(mktemp)
+    err=$(mktemp)
+    trap 'rm -f "$out" "$err"' EXIT
+    status=0
+    "$wine" "$@" <"/dev/null" >"$out" 2>"$err" || status=$?
+    cat "$out"
+    cat "$err" >&2
+    exit "$status"
+fi
 exec "$wine" "$@"
