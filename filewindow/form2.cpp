@@ -24,6 +24,7 @@ FormSpec Form2::declaration()
     f.placement = Placement::Desktop;
     f.background = Colour::system(Colour::Kind::InactiveBorder);
     f.escapeCloses = true;
+    // clang-format off
     f.controls = {
         {.name = game::FileOperation, .kind = K::Label, .text = "Label1", .place = {360, 120, 4455, 615},
          .font = {13.5, true}, .align = Align::Centre, .tabIndex = 0, .key = Qt::CTRL | Qt::Key_Return},
@@ -38,6 +39,7 @@ FormSpec Form2::declaration()
          .background = teal, .tabIndex = 5},
         {.name = Timer1, .kind = K::Timer, .interval = 0},
     };
+    // clang-format on
     return f;
 }
 

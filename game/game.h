@@ -11,9 +11,9 @@ namespace fabro::game {
 // its own window and used by the others; the start-up window, the main
 // window, is reached as the program's startupForm().
 inline constexpr char MainWindow[] = "Form1";
-inline constexpr char WarehouseList[] = "LISTMAGAZYN1";    // copied by the order window
+inline constexpr char WarehouseList[] = "LISTMAGAZYN1"; // copied by the order window
 inline constexpr char OrderWindow[] = "frmzamowienie";
-inline constexpr char OrderProductLine[] = "lblnazwzam";   // set by the main window
+inline constexpr char OrderProductLine[] = "lblnazwzam"; // set by the main window
 inline constexpr char FileWindow[] = "Form2";
 inline constexpr char FileOperation[] = "Lblplikoperacja"; // set by the main window
 

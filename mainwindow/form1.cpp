@@ -12,15 +12,15 @@ namespace {
 
 // The controls of the working area, in the order they are cleared.
 const QStringList WorkingArea = {
-    LISTMENUSKLEP, LISTMENUBANK, LISTMENUFIRMA, LISTMENUREKLAMA, LIMENUSZKOŁA, game::WarehouseList,
-    COMPRODUKT, COMKOLOR, COMSTYL, CMDDODAJ, COMJEANS, COMDODATKI, LBLKOSZTS, LBLDODATKIC,
-    LBLJEANSC, LBLPROC, LBLKOLORC, LBLSTYLC, LBLNAZWA, LBLNAZWAC, LISTMENUZAM,
+    LISTMENUSKLEP, LISTMENUBANK, LISTMENUFIRMA, LISTMENUREKLAMA, LIMENUSZKOŁA, game::WarehouseList, COMPRODUKT,
+    COMKOLOR,      COMSTYL,      CMDDODAJ,      COMJEANS,        COMDODATKI,   LBLKOSZTS,           LBLDODATKIC,
+    LBLJEANSC,     LBLPROC,      LBLKOLORC,     LBLSTYLC,        LBLNAZWA,     LBLNAZWAC,           LISTMENUZAM,
 };
 
 // The product editor's controls, in the order they are shown.
 const QStringList ProductEditor = {
-    COMPRODUKT, COMKOLOR, COMSTYL, CMDDODAJ, COMJEANS, COMDODATKI, LBLKOSZTS,
-    LBLDODATKIC, LBLJEANSC, LBLPROC, LBLKOLORC, LBLSTYLC, LBLNAZWA, LBLNAZWAC,
+    COMPRODUKT,  COMKOLOR,  COMSTYL, CMDDODAJ,  COMJEANS, COMDODATKI, LBLKOSZTS,
+    LBLDODATKIC, LBLJEANSC, LBLPROC, LBLKOLORC, LBLSTYLC, LBLNAZWA,   LBLNAZWAC,
 };
 
 } // namespace
@@ -105,15 +105,39 @@ void Form1::zamowienia()
     setControlVisible(LISTMENUZAM, true);
 }
 
-void Form1::zatrudnienie() { ukryjwszystko(); }
-void Form1::bilans() { ukryjwszystko(); }
-void Form1::kalkulator() { ukryjwszystko(); }
-void Form1::statystyka() { ukryjwszystko(); }
-void Form1::srodkitrwale() { ukryjwszystko(); }
-void Form1::koniecdnia() { ukryjwszystko(); }
+void Form1::zatrudnienie()
+{
+    ukryjwszystko();
+}
+void Form1::bilans()
+{
+    ukryjwszystko();
+}
+void Form1::kalkulator()
+{
+    ukryjwszystko();
+}
+void Form1::statystyka()
+{
+    ukryjwszystko();
+}
+void Form1::srodkitrwale()
+{
+    ukryjwszystko();
+}
+void Form1::koniecdnia()
+{
+    ukryjwszystko();
+}
 
-void Form1::zamowspodnie() { openOrderWindow("SPODNIE"); }
-void Form1::zamowkoszule() { openOrderWindow("KOSZULE"); }
+void Form1::zamowspodnie()
+{
+    openOrderWindow("SPODNIE");
+}
+void Form1::zamowkoszule()
+{
+    openOrderWindow("KOSZULE");
+}
 
 void Form1::openOrderWindow(const QString &productLine)
 {
@@ -198,11 +222,26 @@ void Form1::LISTMENUZAM_Click()
         zamowkoszule();
 }
 
-void Form1::COMPRODUKT_Click() { showEditorName(); }
-void Form1::COMKOLOR_Click() { showEditorName(); }
-void Form1::COMSTYL_Click() { showEditorName(); }
-void Form1::COMDODATKI_Click() { showEditorName(); }
-void Form1::COMJEANS_Click() { showEditorName(); }
+void Form1::COMPRODUKT_Click()
+{
+    showEditorName();
+}
+void Form1::COMKOLOR_Click()
+{
+    showEditorName();
+}
+void Form1::COMSTYL_Click()
+{
+    showEditorName();
+}
+void Form1::COMDODATKI_Click()
+{
+    showEditorName();
+}
+void Form1::COMJEANS_Click()
+{
+    showEditorName();
+}
 
 void Form1::mnnowa_Click()
 {

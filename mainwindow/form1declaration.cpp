@@ -25,6 +25,7 @@ FormSpec Form1::declaration()
     f.placement = Placement::CentreScreen;
     f.picture = QStringLiteral(":/fabro/photograph.pixels");
     f.menus = {{mnmenu, "menu", {{mnnowa, "nowa gra"}, {mnladuj, "ładuj"}, {mnzapisz, "zapisz jako"}}}};
+    // clang-format off
     f.controls = {
         // Shown at start
         {.name = LBLNAZWAFIRMY, .kind = K::Label, .place = {120, 0, 3615, 675}, .font = Title, .align = A::Centre,
@@ -99,6 +100,7 @@ FormSpec Form1::declaration()
         {.name = CMDDODAJ, .kind = K::CommandButton, .text = "DODAJ DO OFERTY", .place = {2160, 4080, 3255, 855},
          .font = {13.5}, .tabIndex = 14, .visible = false},
     };
+    // clang-format on
     return f;
 }
 

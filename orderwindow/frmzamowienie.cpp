@@ -25,6 +25,7 @@ FormSpec frmzamowienie::declaration()
     f.clientHeight = 7545;
     f.placement = Placement::Desktop;
     f.escapeButton = QString(CMDWROC);
+    // clang-format off
     f.controls = {
         {.name = game::OrderProductLine, .kind = K::Label, .text = "co zamawiam", .place = {480, 120, 4215, 615},
          .font = {24, true}, .background = face, .align = A::Centre, .tabIndex = 0},
@@ -63,6 +64,7 @@ FormSpec frmzamowienie::declaration()
         {.name = LBLTYPDODATKI, .kind = K::Label, .text = "LBLTYPDODATKI", .place = {1560, 4560, 2775, 255},
          .font = {12}, .background = lightBlue, .align = A::Centre, .tabIndex = 17},
     };
+    // clang-format on
     return f;
 }
 

@@ -11,7 +11,8 @@ FabroForm1::FabroForm1(Program &program)
 FormSpec FabroForm1::declaration()
 {
     FormSpec f = Form1::declaration()
-                     .without({Form1Names::LBLNAZWAFIRMY, Form1Names::TXTNAZWAFIRMY, Form1Names::LBLDATA, Form1Names::LISTMENUZAM, Form1Names::LBLNAZWAC, Form1Names::LBLNAZWA})
+                     .without({Form1Names::LBLNAZWAFIRMY, Form1Names::TXTNAZWAFIRMY, Form1Names::LBLDATA,
+                               Form1Names::LISTMENUZAM, Form1Names::LBLNAZWAC, Form1Names::LBLNAZWA})
                      .withoutMenus();
     f.picture.clear();
     f.placement = Placement::Desktop;

@@ -10,9 +10,11 @@ ProjectfabroOrder::ProjectfabroOrder(Program &program)
 
 FormSpec ProjectfabroOrder::declaration()
 {
-    FormSpec f = frmzamowienie::declaration().without({frmzamowienieNames::CMDWROC, frmzamowienieNames::CMDDODAJDOLISTY, frmzamowienieNames::Command1, frmzamowienieNames::txtzapotrz,
-                                                        frmzamowienieNames::TXTJEANSWMAG, frmzamowienieNames::TXTJEANSZAMOWIC, frmzamowienieNames::Label1, frmzamowienieNames::Label2, frmzamowienieNames::Label3,
-                                                        frmzamowienieNames::Label4, frmzamowienieNames::Label5, frmzamowienieNames::LBLZAMJEANSKOLOR, frmzamowienieNames::LBLTYPDODATKI});
+    FormSpec f = frmzamowienie::declaration().without(
+        {frmzamowienieNames::CMDWROC, frmzamowienieNames::CMDDODAJDOLISTY, frmzamowienieNames::Command1,
+         frmzamowienieNames::txtzapotrz, frmzamowienieNames::TXTJEANSWMAG, frmzamowienieNames::TXTJEANSZAMOWIC,
+         frmzamowienieNames::Label1, frmzamowienieNames::Label2, frmzamowienieNames::Label3, frmzamowienieNames::Label4,
+         frmzamowienieNames::Label5, frmzamowienieNames::LBLZAMJEANSKOLOR, frmzamowienieNames::LBLTYPDODATKI});
     f.control(frmzamowienieNames::listwmagazynie).place = {360, 1320, 9255, 1560};
     f.control(frmzamowienieNames::txttowzam).place = {360, 3600, 5295, 495};
     f.control(frmzamowienieNames::txtilejest).place = {3720, 3120, 1935, 285};

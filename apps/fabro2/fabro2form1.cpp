@@ -12,9 +12,21 @@ Fabro2Form1::Fabro2Form1(Program &program)
 {
 }
 
-void Fabro2Form1::zamowspodnie() { showMessage(NoOrderWindow); }
-void Fabro2Form1::zamowkoszule() { showMessage(NoOrderWindow); }
-void Fabro2Form1::mnladuj_Click() { showMessage(NoFileWindow); }
-void Fabro2Form1::mnzapisz_Click() { showMessage(NoFileWindow); }
+void Fabro2Form1::zamowspodnie()
+{
+    showMessage(NoOrderWindow);
+}
+void Fabro2Form1::zamowkoszule()
+{
+    showMessage(NoOrderWindow);
+}
+void Fabro2Form1::mnladuj_Click()
+{
+    showMessage(NoFileWindow);
+}
+void Fabro2Form1::mnzapisz_Click()
+{
+    showMessage(NoFileWindow);
+}
 
 } // namespace fabro

@@ -161,13 +161,15 @@ private:
         while (!m_stop) {
             if (!m_waiting.exchange(true)) {
                 const auto sent = steady_clock::now();
-                QMetaObject::invokeMethod(qApp, [this, sent] {
-                    const long long us = duration_cast<microseconds>(steady_clock::now() - sent).count();
-                    long long worst = m_worstUs;
-                    while (us > worst && !m_worstUs.compare_exchange_weak(worst, us)) {
-                    }
-                    m_waiting = false;
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [this, sent] {
+                        const long long us = duration_cast<microseconds>(steady_clock::now() - sent).count();
+                        long long worst = m_worstUs;
+                        while (us > worst && !m_worstUs.compare_exchange_weak(worst, us)) { }
+                        m_waiting = false;
+                    },
+                    Qt::QueuedConnection);
             }
             std::this_thread::sleep_for(milliseconds(2));
         }
@@ -271,8 +273,7 @@ bool benchDeadShare(const QByteArray &top)
         child.waitForFinished();
     }
     if (f.size() != 4) {
-        std::printf("%-8s %-6s %14s\n", "dead", "play",
-                    qPrintable(QStringLiteral("> %1 (stuck)").arg(StuckMs)));
+        std::printf("%-8s %-6s %14s\n", "dead", "play", qPrintable(QStringLiteral("> %1 (stuck)").arg(StuckMs)));
         return false;
     }
     std::printf("%-8s %-6s %14.0f %14.0f %12.1f %12.1f\n", "dead", "play", f[0].toDouble(), f[1].toDouble(),
@@ -330,7 +331,7 @@ int runCase(const QString &shapeName, const QString &way, const QString &folder)
     auto *fileList = test::widget<FileList>(files, Form2Names::File1);
     const auto filled = [&] {
         return dirs->path() == QDir::cleanPath(folder) && fileList->count() == shape->files
-               && dirs->count() >= shape->folders + 1 && dirs->count() - dirs->currentRow() - 1 == shape->folders;
+            && dirs->count() >= shape->folders + 1 && dirs->count() - dirs->currentRow() - 1 == shape->folders;
     };
     double doneMs = -1;
     while (t.elapsed() < 120000) {

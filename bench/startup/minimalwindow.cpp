@@ -21,8 +21,8 @@ int main(int argc, char **argv)
         const char *text;
         QRect place;
     } buttons[] = {
-        {"SKLEP", {8, 336, 89, 41}},    {"SZKOŁA", {104, 336, 97, 41}}, {"REKLAMA", {208, 336, 89, 41}},
-        {"BANK", {304, 336, 89, 41}},   {"FIRMA", {400, 336, 105, 41}},
+        {"SKLEP", {8, 336, 89, 41}},  {"SZKOŁA", {104, 336, 97, 41}}, {"REKLAMA", {208, 336, 89, 41}},
+        {"BANK", {304, 336, 89, 41}}, {"FIRMA", {400, 336, 105, 41}},
     };
     for (const auto &b : buttons)
         (new QPushButton(QString::fromUtf8(b.text), &window))->setGeometry(b.place);

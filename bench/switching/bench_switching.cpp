@@ -25,9 +25,9 @@
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <numeric>
 #include <vector>
@@ -116,12 +116,14 @@ int main(int argc, char **argv)
     Form &main = program.startupForm();
     Form &order = *program.form("frmzamowienie");
     Form &files = *program.form("Form2");
-    if (!check(click(widget(main, Form1Names::CMDFIRMA)) && pick(widget<ListBox>(main, Form1Names::LISTMENUFIRMA), "6. ZAMÓWIENIA"),
+    if (!check(click(widget(main, Form1Names::CMDFIRMA))
+                   && pick(widget<ListBox>(main, Form1Names::LISTMENUFIRMA), "6. ZAMÓWIENIA"),
                "no orders list"))
         return 1;
     settle();
 
-    const std::function<bool()> toOrder = [&] { return pick(widget<ListBox>(main, Form1Names::LISTMENUZAM), "1. SPODNIE"); };
+    const std::function<bool()> toOrder
+        = [&] { return pick(widget<ListBox>(main, Form1Names::LISTMENUZAM), "1. SPODNIE"); };
     const std::function<bool()> backFromOrder = [&] { return click(widget(order, frmzamowienieNames::CMDWROC)); };
     const std::function<bool()> toFiles = [&] { return chooseMenu(main, Form1Names::mnladuj); };
     const std::function<bool()> backFromFiles = [&] { return click(widget(files, Form2Names::Lblplikoperacja)); };

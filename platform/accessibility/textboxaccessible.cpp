@@ -2,7 +2,6 @@
 
 #include "textbox.h"
 
-
 namespace fabro {
 
 TextBoxAccessible::TextBoxAccessible(TextBox *box)
@@ -138,8 +137,9 @@ QRect TextBoxAccessible::characterRect(int offset) const
         left += (area.width() - metrics.horizontalAdvance(text)) / 2;
     else if (box()->alignment() & Qt::AlignRight)
         left = area.right() - metrics.horizontalAdvance(text);
-    const QRect at(left + metrics.horizontalAdvance(text.left(offset)), area.top() + (area.height() - metrics.height()) / 2,
-                   metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height());
+    const QRect at(left + metrics.horizontalAdvance(text.left(offset)),
+                   area.top() + (area.height() - metrics.height()) / 2, metrics.horizontalAdvance(text.mid(offset, 1)),
+                   metrics.height());
     return QRect(box()->mapToGlobal(at.topLeft()), at.size());
 }
 

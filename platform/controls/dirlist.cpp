@@ -47,9 +47,8 @@ DirList::DirList(QWidget *parent)
     setItemDelegate(new DirListDelegate(this));
     new ReadingNote(this, m_reader);
     connect(m_reader, &FolderReader::arrived, this, &DirList::addSubfolders);
-    connect(m_reader, &FolderReader::failed, this, [this](const QString &why) {
-        emit problem(why, runtimetexts::folderDetails(shownPath(m_path)));
-    });
+    connect(m_reader, &FolderReader::failed, this,
+            [this](const QString &why) { emit problem(why, runtimetexts::folderDetails(shownPath(m_path))); });
     connect(m_reader, &FolderReader::opened, this, [this] {
         moveTo(m_reader->openedPath());
         if (!std::exchange(m_starting, false))
@@ -100,8 +99,8 @@ bool DirList::setPath(const QString &path)
     // The drive shown went away while the list showed it: its folder may
     // still be there, empty, but it is no longer that drive.
     const bool gone = root != m_root && isUnder(clean, m_root)
-                      && std::none_of(drives.cbegin(), drives.cend(),
-                                      [this](const Drive &d) { return QDir::cleanPath(d.root) == m_root; });
+        && std::none_of(drives.cbegin(), drives.cend(),
+                        [this](const Drive &d) { return QDir::cleanPath(d.root) == m_root; });
     if (gone) {
         m_reader->dropWaiting();
         report(mediumGoneText(m_root), clean);

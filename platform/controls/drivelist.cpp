@@ -94,7 +94,8 @@ void DriveList::ask(const QList<Drive> &drives)
             }
             std::lock_guard<std::mutex> hold(asker->lock);
             if (DriveList *list = asker->list)
-                QMetaObject::invokeMethod(list, [list, root] { list->answered(root); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    list, [list, root] { list->answered(root); }, Qt::QueuedConnection);
         });
     }
 }

@@ -22,9 +22,8 @@ FileList::FileList(QWidget *parent)
     setUniformItemSizes(true);
     new ReadingNote(this, m_reader);
     connect(m_reader, &FolderReader::arrived, this, &FileList::addFiles);
-    connect(m_reader, &FolderReader::failed, this, [this](const QString &why) {
-        emit problem(why, runtimetexts::folderDetails(shownPath(m_path)));
-    });
+    connect(m_reader, &FolderReader::failed, this,
+            [this](const QString &why) { emit problem(why, runtimetexts::folderDetails(shownPath(m_path))); });
     connect(m_reader, &FolderReader::opened, this, [this] { moveTo(m_reader->openedPath()); });
     connect(m_reader, &FolderReader::refused, this, [this] {
         if (m_askedName.isEmpty())
@@ -135,8 +134,7 @@ void FileList::notAFolder(const QString &target, bool bare)
     }
     if (!bare) {
         if (!m_reader->refusedExists()) {
-            report(runtimetexts::nothingThere(shortPath(target)),
-                   target);
+            report(runtimetexts::nothingThere(shortPath(target)), target);
             return;
         }
         const QString folder = folderAbove(target);

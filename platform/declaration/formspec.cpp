@@ -21,15 +21,15 @@ bool FormSpec::has(const QString &name) const
 
 const ControlSpec *FormSpec::find(const QString &controlName) const
 {
-    auto it = std::find_if(controls.begin(), controls.end(),
-                           [&](const ControlSpec &c) { return c.name == controlName; });
+    auto it
+        = std::find_if(controls.begin(), controls.end(), [&](const ControlSpec &c) { return c.name == controlName; });
     return it == controls.end() ? nullptr : &*it;
 }
 
 ControlSpec &FormSpec::control(const QString &controlName)
 {
-    auto it = std::find_if(controls.begin(), controls.end(),
-                           [&](const ControlSpec &c) { return c.name == controlName; });
+    auto it
+        = std::find_if(controls.begin(), controls.end(), [&](const ControlSpec &c) { return c.name == controlName; });
     Q_ASSERT_X(it != controls.end(), "FormSpec::control", qPrintable(controlName));
     return *it;
 }

@@ -48,22 +48,22 @@ struct FontSpec {
 struct ControlSpec {
     QString name;
     ControlKind kind = ControlKind::Label;
-    QString text;              // caption of a label or button, text of a box
-    QString accessibleName;    // what a screen reader says; the caption when empty
-    QStringList items;         // entries of a list or combo box
+    QString text;           // caption of a label or button, text of a box
+    QString accessibleName; // what a screen reader says; the caption when empty
+    QStringList items;      // entries of a list or combo box
     TwipsRect place;
     FontSpec font;
     Colour background;
     Align align = Align::Left;
-    int tabIndex = -1;         // focus order; -1 for controls that take no focus
-    QKeySequence key;          // a key that does, anywhere in the window, what a
-                               // click on the control does while it is shown
-    QString keyFocus;          // a control that the key then gives the focus to
-    bool visible = true;       // shown when the window is loaded
-    int index = -1;            // index in its control array, -1 when not in one
-    int minimum = 0;           // progress bar
+    int tabIndex = -1;   // focus order; -1 for controls that take no focus
+    QKeySequence key;    // a key that does, anywhere in the window, what a
+                         // click on the control does while it is shown
+    QString keyFocus;    // a control that the key then gives the focus to
+    bool visible = true; // shown when the window is loaded
+    int index = -1;      // index in its control array, -1 when not in one
+    int minimum = 0;     // progress bar
     int maximum = 100;
-    int interval = 0;          // timer, in milliseconds
+    int interval = 0; // timer, in milliseconds
 };
 
 struct MenuEntrySpec {
@@ -82,10 +82,10 @@ enum class Placement { CentreScreen, Desktop };
 struct FormSpec {
     QString name;
     QString caption;
-    int clientWidth = 0;   // twips, the area under the menu bar
+    int clientWidth = 0; // twips, the area under the menu bar
     int clientHeight = 0;
     Placement placement = Placement::Desktop;
-    QString picture;       // resource path of a background picture, drawn unscaled
+    QString picture; // resource path of a background picture, drawn unscaled
     Colour background;
     std::vector<MenuSpec> menus;
     std::vector<ControlSpec> controls;

@@ -13,8 +13,8 @@ QIcon installedIcon(const QString &name)
     // application's own icon anyway.
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                                    QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name));
+        const QString file = QStandardPaths::locate(
+            QStandardPaths::GenericDataLocation, QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name));
         if (!file.isEmpty())
             icon.addFile(file, QSize(size, size));
     }

@@ -5,10 +5,10 @@
 #include <QWindow>
 
 #include <QGuiApplication>
-#include <qguiapplication_platform.h>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <qguiapplication_platform.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,8 +29,8 @@ namespace {
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    xcb_intern_atom_reply_t *r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t *r
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(r);
     return a;
@@ -39,8 +39,8 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 // The 32-bit items of a property, or none when it is not set.
 std::vector<uint32_t> cardinals(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type)
 {
-    xcb_get_property_reply_t *r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 4096), nullptr);
+    xcb_get_property_reply_t *r
+        = xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 4096), nullptr);
     std::vector<uint32_t> items;
     if (r && r->format == 32) {
         const auto *data = static_cast<const uint32_t *>(xcb_get_property_value(r));
@@ -97,7 +97,7 @@ QMargins askWindowManager(xcb_connection_t *c, xcb_window_t window)
 
 QMargins WindowFrame::expectedMargins(QWidget *window)
 {
-    #if FABRO_HAVE_XCB && QT_CONFIG(xcb)
+#if FABRO_HAVE_XCB && QT_CONFIG(xcb)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return {};

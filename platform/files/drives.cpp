@@ -79,4 +79,3 @@ QList<Drive> availableDrives()
 }
 
 } // namespace fabro
-

@@ -10,8 +10,8 @@ namespace fabro {
 // What differs by system: what a drive is. On Windows the drive letters;
 // elsewhere the root and the mounted volumes that hold files.
 struct Drive {
-    QString root;   // a path a folder list can be set to
-    QString label;  // what the player reads
+    QString root;  // a path a folder list can be set to
+    QString label; // what the player reads
 
     bool operator==(const Drive &) const = default;
 };

@@ -106,8 +106,7 @@ struct FolderReader::Job {
 
     // Under the lock: writes the answer, wakes a waiting reader, and posts
     // it to the reader.
-    template<class F>
-    void post(const std::shared_ptr<Job> &self, F fill)
+    template <class F> void post(const std::shared_ptr<Job> &self, F fill)
     {
         std::lock_guard<std::mutex> hold(lock);
         fill();
@@ -115,7 +114,8 @@ struct FolderReader::Job {
         if (!reader)
             return;
         FolderReader *r = reader;
-        QMetaObject::invokeMethod(r, [r, self] { r->answer(self); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            r, [r, self] { r->answer(self); }, Qt::QueuedConnection);
     }
 };
 
@@ -187,14 +187,15 @@ std::shared_ptr<FolderReader::Job> FolderReader::start(const QString &path, bool
         });
         if (!opened)
             return;
-        while (!job->dropped && !scan->readSome(1024)) {
-        }
+        while (!job->dropped && !scan->readSome(1024)) { }
         if (job->dropped)
             return;
         // Sorted here, away from the window's thread.
         const bool ok = scan->ok();
         const QString readProblem = scan->problem();
-        QStringList names = !ok ? QStringList() : keep == FolderScan::Keep::Files ? scan->takeFiles() : scan->takeFolders();
+        QStringList names = !ok               ? QStringList()
+            : keep == FolderScan::Keep::Files ? scan->takeFiles()
+                                              : scan->takeFolders();
         job->post(job, [&] {
             job->finished = true;
             job->readOk = ok;

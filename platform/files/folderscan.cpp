@@ -24,8 +24,7 @@ QStringList FolderScan::takeFiles()
 FolderListing readFolder(const QString &path)
 {
     FolderScan scan(path, FolderScan::Keep::Both);
-    while (!scan.readSome(4096)) {
-    }
+    while (!scan.readSome(4096)) { }
     FolderListing listing;
     listing.readable = scan.ok();
     listing.problem = scan.problem();

@@ -38,8 +38,8 @@ FolderScan::FolderScan(const QString &path, Keep keep)
     else if (!info.isReadable())
         m_problem = runtimetexts::noAccess(shortPath(path));
     else
-        m_handle.reset(new Handle{QDirIterator(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
-                                                         | QDir::System)});
+        m_handle.reset(
+            new Handle{QDirIterator(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)});
 }
 
 FolderScan::~FolderScan() = default;

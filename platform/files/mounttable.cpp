@@ -8,8 +8,7 @@ namespace {
 
 bool isOctal(const QByteArray &s, qsizetype at)
 {
-    return s[at] >= '0' && s[at] <= '3' && s[at + 1] >= '0' && s[at + 1] <= '7' && s[at + 2] >= '0'
-           && s[at + 2] <= '7';
+    return s[at] >= '0' && s[at] <= '3' && s[at + 1] >= '0' && s[at + 1] <= '7' && s[at + 2] >= '0' && s[at + 2] <= '7';
 }
 
 // The mount table writes space, tab, newline and backslash as \ooo.
@@ -34,9 +33,10 @@ QList<Drive> drivesFromMountTable(const QByteArray &table)
 {
     // Memory, kernel and container file systems hold no files of the player.
     static const QByteArrayList pseudo = {
-        "autofs", "binfmt_misc", "bpf", "cgroup", "cgroup2", "configfs", "debugfs", "devpts", "devtmpfs",
-        "efivarfs", "fusectl", "fuse.gvfsd-fuse", "fuse.portal", "hugetlbfs", "mqueue", "nsfs", "proc", "pstore",
-        "ramfs", "rpc_pipefs", "securityfs", "selinuxfs", "sysfs", "tmpfs", "tracefs", "overlay",
+        "autofs",    "binfmt_misc", "bpf",      "cgroup",  "cgroup2",         "configfs",    "debugfs",
+        "devpts",    "devtmpfs",    "efivarfs", "fusectl", "fuse.gvfsd-fuse", "fuse.portal", "hugetlbfs",
+        "mqueue",    "nsfs",        "proc",     "pstore",  "ramfs",           "rpc_pipefs",  "securityfs",
+        "selinuxfs", "sysfs",       "tmpfs",    "tracefs", "overlay",
     };
     // Network shares name a server, not a device.
     static const QByteArrayList network = {"nfs", "nfs4", "cifs", "smb3", "fuse.sshfs", "9p"};

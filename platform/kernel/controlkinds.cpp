@@ -19,8 +19,7 @@ namespace fabro {
 namespace {
 
 // An event without arguments, raised by a control of class C.
-template<class C, void (C::*Signal)()>
-void connectPlain(QObject *control, QObject *context, EventHandler handler)
+template <class C, void (C::*Signal)()> void connectPlain(QObject *control, QObject *context, EventHandler handler)
 {
     QObject::connect(static_cast<C *>(control), Signal, context, [handler] { handler(-1); });
 }
@@ -67,8 +66,7 @@ QObject *makeComboBox(const ControlSpec &c, QWidget *parent)
     return cb;
 }
 
-template<class C>
-QObject *makePlain(const ControlSpec &, QWidget *parent)
+template <class C> QObject *makePlain(const ControlSpec &, QWidget *parent)
 {
     return new C(parent);
 }
@@ -93,8 +91,7 @@ const std::array Kinds = {
     ControlKindRow{ControlKind::TextBox, makeTextBox, false, nullptr, connectPlain<TextBox, &TextBox::DblClick>,
                    nullptr},
     ControlKindRow{ControlKind::CommandButton, makeCommandButton, true, connectButtonClick, nullptr, nullptr},
-    ControlKindRow{ControlKind::ListBox, makeListBox, false, connectPlain<ListBox, &ListBox::Click>, nullptr,
-                   nullptr},
+    ControlKindRow{ControlKind::ListBox, makeListBox, false, connectPlain<ListBox, &ListBox::Click>, nullptr, nullptr},
     ControlKindRow{ControlKind::ComboBox, makeComboBox, true, connectPlain<ComboBox, &ComboBox::Click>, nullptr,
                    nullptr},
     ControlKindRow{ControlKind::DriveList, makePlain<DriveList>, false, nullptr, nullptr,
@@ -111,7 +108,8 @@ const std::array Kinds = {
 
 const ControlKindRow &controlKind(ControlKind kind)
 {
-    const auto it = std::find_if(Kinds.begin(), Kinds.end(), [kind](const ControlKindRow &r) { return r.kind == kind; });
+    const auto it
+        = std::find_if(Kinds.begin(), Kinds.end(), [kind](const ControlKindRow &r) { return r.kind == kind; });
     if (it == Kinds.end())
         qFatal("No row for control kind %d", int(kind));
     return *it;

@@ -215,13 +215,14 @@ void Form::bindEvent(const QString &controlName, Event event, std::function<void
         if (!spec)
             missing(controlName, "control");
         const ControlKindRow &kind = controlKind(spec->kind);
-        const EventConnector connector = event == Event::Click      ? kind.click
-                                         : event == Event::DblClick ? kind.dblClick
-                                                                    : kind.change;
+        const EventConnector connector = event == Event::Click ? kind.click
+            : event == Event::DblClick                         ? kind.dblClick
+                                                               : kind.change;
         if (!connector)
-            missing(controlName, event == Event::Click      ? "clickable control"
-                                 : event == Event::DblClick ? "double-clickable control"
-                                                            : "changing control");
+            missing(controlName,
+                    event == Event::Click          ? "clickable control"
+                        : event == Event::DblClick ? "double-clickable control"
+                                                   : "changing control");
         connector(c, this, handler);
     });
 }

@@ -61,8 +61,7 @@ public:
     void setCaption(const QString &caption);
     FormWindow *window();
 
-    template<class T>
-    T &control(const QString &controlName);
+    template <class T> T &control(const QString &controlName);
     Label &label(const QString &n) { return control<Label>(n); }
     TextBox &textBox(const QString &n) { return control<TextBox>(n); }
     CommandButton &button(const QString &n) { return control<CommandButton>(n); }
@@ -91,33 +90,27 @@ signals:
 
 protected:
     // The window's Load handler.
-    virtual void Form_Load() {}
+    virtual void Form_Load() { }
     // Connects the controls' events to the handlers; runs at every load.
-    virtual void bindHandlers() {}
+    virtual void bindHandlers() { }
 
     enum class Event { Click, DblClick, Change };
 
-    template<class F>
-    void onClick(const QString &controlName, void (F::*handler)());
-    template<class F>
-    void onClick(const QString &controlName, void (F::*handler)(int));
-    template<class F>
-    void onDblClick(const QString &controlName, void (F::*handler)());
-    template<class F>
-    void onChange(const QString &controlName, void (F::*handler)());
+    template <class F> void onClick(const QString &controlName, void (F::*handler)());
+    template <class F> void onClick(const QString &controlName, void (F::*handler)(int));
+    template <class F> void onDblClick(const QString &controlName, void (F::*handler)());
+    template <class F> void onChange(const QString &controlName, void (F::*handler)());
 
     // A handler that a variant of the window may leave out: bound when the
     // window declares `declared` (a control or menu entry), the handler's
     // own control unless named.
-    template<class F>
-    struct OptionalHandler {
+    template <class F> struct OptionalHandler {
         QString control;
         Event event;
         void (F::*handler)();
         QString declared = {};
     };
-    template<class F>
-    void bindIfDeclared(std::initializer_list<OptionalHandler<F>> rows);
+    template <class F> void bindIfDeclared(std::initializer_list<OptionalHandler<F>> rows);
 
 private:
     QObject *controlObject(const QString &controlName);
@@ -149,8 +142,7 @@ private:
     QHash<QString, std::vector<std::function<void(QObject *)>>> m_onMade;
 };
 
-template<class T>
-T &Form::control(const QString &controlName)
+template <class T> T &Form::control(const QString &controlName)
 {
     T *c = qobject_cast<T *>(controlObject(controlName));
     if (!c)
@@ -158,36 +150,31 @@ T &Form::control(const QString &controlName)
     return *c;
 }
 
-template<class F>
-void Form::onClick(const QString &controlName, void (F::*handler)())
+template <class F> void Form::onClick(const QString &controlName, void (F::*handler)())
 {
     F *self = static_cast<F *>(this);
     bindEvent(controlName, Event::Click, [self, handler](int) { (self->*handler)(); });
 }
 
-template<class F>
-void Form::onClick(const QString &controlName, void (F::*handler)(int))
+template <class F> void Form::onClick(const QString &controlName, void (F::*handler)(int))
 {
     F *self = static_cast<F *>(this);
     bindEvent(controlName, Event::Click, [self, handler](int index) { (self->*handler)(index); });
 }
 
-template<class F>
-void Form::onDblClick(const QString &controlName, void (F::*handler)())
+template <class F> void Form::onDblClick(const QString &controlName, void (F::*handler)())
 {
     F *self = static_cast<F *>(this);
     bindEvent(controlName, Event::DblClick, [self, handler](int) { (self->*handler)(); });
 }
 
-template<class F>
-void Form::onChange(const QString &controlName, void (F::*handler)())
+template <class F> void Form::onChange(const QString &controlName, void (F::*handler)())
 {
     F *self = static_cast<F *>(this);
     bindEvent(controlName, Event::Change, [self, handler](int) { (self->*handler)(); });
 }
 
-template<class F>
-void Form::bindIfDeclared(std::initializer_list<OptionalHandler<F>> rows)
+template <class F> void Form::bindIfDeclared(std::initializer_list<OptionalHandler<F>> rows)
 {
     for (const OptionalHandler<F> &row : rows) {
         if (!has(row.declared.isEmpty() ? row.control : row.declared))

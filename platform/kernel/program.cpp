@@ -153,9 +153,8 @@ QString platformThemeFor(const QString &desktop, const QString &chosen)
     if (!chosen.isEmpty())
         return {};
     // The desktops for which Qt tries its GTK theme first.
-    static const QStringList gtkBased = {QStringLiteral("GNOME"), QStringLiteral("X-CINNAMON"),
-                                         QStringLiteral("UNITY"), QStringLiteral("MATE"), QStringLiteral("XFCE"),
-                                         QStringLiteral("LXDE")};
+    static const QStringList gtkBased = {QStringLiteral("GNOME"), QStringLiteral("X-CINNAMON"), QStringLiteral("UNITY"),
+                                         QStringLiteral("MATE"),  QStringLiteral("XFCE"),       QStringLiteral("LXDE")};
     for (const QString &name : desktop.toUpper().split(u':')) {
         if (name == QStringLiteral("KDE"))
             return {};
@@ -241,8 +240,8 @@ void prepareEnvironment()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-int runProgram(int &argc, char **argv, const char *programName, const char *desktopId,
-               const ProgramWords &words, const ProgramBuilder &build)
+int runProgram(int &argc, char **argv, const char *programName, const char *desktopId, const ProgramWords &words,
+               const ProgramBuilder &build)
 {
     QString why;
     if (displayMissing(&why)) {
@@ -275,8 +274,7 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
     // Looking the icon up in the desktop's icon theme reads the theme's whole
     // index, which takes longer than the rest of the first frame together;
     // the window manager takes the icon as well a moment later.
-    new AfterFirstFrame([id = QString::fromUtf8(desktopId)] { QApplication::setWindowIcon(installedIcon(id)); },
-                        &app);
+    new AfterFirstFrame([id = QString::fromUtf8(desktopId)] { QApplication::setWindowIcon(installedIcon(id)); }, &app);
     // The menus stay in their windows (see Form); told so before any menu bar
     // is made, Qt does not ask the session bus whether the desktop shows menus
     // in a bar of its own, a call it waits on before the first frame.

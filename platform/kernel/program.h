@@ -41,8 +41,7 @@ public:
 
     const ProgramWords &words() const { return m_words; }
 
-    template<class F, class... Args>
-    F &add(Args &&...args)
+    template <class F, class... Args> F &add(Args &&...args)
     {
         auto form = std::make_unique<F>(*this, std::forward<Args>(args)...);
         F &ref = *form;
@@ -98,7 +97,7 @@ void prepareEnvironment();
 // carry the program's name as their class and the installed icon of the desktop
 // entry desktopId (its file name without ".desktop"), so that a dock shows that
 // icon and groups them with the entry.
-int runProgram(int &argc, char **argv, const char *programName, const char *desktopId,
-               const ProgramWords &words, const ProgramBuilder &build);
+int runProgram(int &argc, char **argv, const char *programName, const char *desktopId, const ProgramWords &words,
+               const ProgramBuilder &build);
 
 } // namespace fabro

@@ -65,9 +65,9 @@ QImage fromUnpackedPicture(QByteArray bytes)
     if (view.isNull() || view.constBits() != reinterpret_cast<const uchar *>(bytes.constData()) + sizeof(Header))
         return view;
     auto *kept = new QByteArray(std::move(bytes));
-    return QImage(reinterpret_cast<uchar *>(kept->data()) + sizeof(Header), view.width(), view.height(),
-                  view.bytesPerLine(), view.format(), [](void *bytes) { delete static_cast<QByteArray *>(bytes); },
-                  kept);
+    return QImage(
+        reinterpret_cast<uchar *>(kept->data()) + sizeof(Header), view.width(), view.height(), view.bytesPerLine(),
+        view.format(), [](void *bytes) { delete static_cast<QByteArray *>(bytes); }, kept);
 }
 
 } // namespace
@@ -79,8 +79,8 @@ QImage readPicture(const QString &path)
         // An uncompressed one is drawn from where it lies in the program; a
         // compressed one is unpacked here, once for each time it is read.
         QImage raw = resource.compressionAlgorithm() == QResource::NoCompression
-                         ? fromRawPicture(resource.data(), resource.size())
-                         : fromUnpackedPicture(resource.uncompressedData());
+            ? fromRawPicture(resource.data(), resource.size())
+            : fromUnpackedPicture(resource.uncompressedData());
         if (!raw.isNull()) {
             // Set while the picture is not shared yet: later it would be
             // copied for it.

@@ -20,8 +20,8 @@ const QStringList Families = {QStringLiteral("MS Sans Serif"),
 #ifdef Q_OS_WIN
                               QStringLiteral("Microsoft Sans Serif"),
 #endif
-                              QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                              QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")};
+                              QStringLiteral("Liberation Sans"),      QStringLiteral("Arimo"),
+                              QStringLiteral("DejaVu Sans"),          QStringLiteral("Noto Sans")};
 
 QStringList installedFamilies()
 {
@@ -31,7 +31,8 @@ QStringList installedFamilies()
     // neither keep 8.25 pt nor grow sharp with the screen's scaling. Windows
     // itself draws it scaled with "Microsoft Sans Serif", and so does this.
     if (!QFontDatabase::isSmoothlyScalable(Families.first()))
-        installed.removeIf([](const QString &name) { return name.compare(Families.first(), Qt::CaseInsensitive) == 0; });
+        installed.removeIf(
+            [](const QString &name) { return name.compare(Families.first(), Qt::CaseInsensitive) == 0; });
 #endif
     return installed;
 }
@@ -116,8 +117,8 @@ void applyBackground(QWidget *widget, const Colour &colour)
 void applyAlignment(QWidget *widget, Align align)
 {
     const Qt::Alignment h = align == Align::Centre ? Qt::AlignHCenter
-                            : align == Align::Right ? Qt::AlignRight
-                                                    : Qt::AlignLeft;
+        : align == Align::Right                    ? Qt::AlignRight
+                                                   : Qt::AlignLeft;
     if (auto *l = qobject_cast<QLabel *>(widget))
         l->setAlignment(h | Qt::AlignTop);
     else if (auto *t = qobject_cast<QLineEdit *>(widget))

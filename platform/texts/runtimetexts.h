@@ -14,15 +14,24 @@ inline QString folderMissing(const QString &path)
 {
     return QStringLiteral("Folder „%1” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.").arg(path);
 }
-inline QString notAFolder(const QString &path) { return QStringLiteral("„%1” nie jest folderem.").arg(path); }
-inline QString noAccess(const QString &path) { return QStringLiteral("Brak dostępu do folderu „%1”.").arg(path); }
+inline QString notAFolder(const QString &path)
+{
+    return QStringLiteral("„%1” nie jest folderem.").arg(path);
+}
+inline QString noAccess(const QString &path)
+{
+    return QStringLiteral("Brak dostępu do folderu „%1”.").arg(path);
+}
 // A Windows drive letter whose root cannot be seen: a reader or a disc drive
 // without its medium, or a share that is not connected.
 inline QString driveNotReady(const QString &drive)
 {
     return QStringLiteral("Napęd „%1” nie jest gotowy: nie ma w nim nośnika albo jest odłączony.").arg(drive);
 }
-inline QString noMedium(const QString &drive) { return QStringLiteral("W napędzie „%1” nie ma nośnika.").arg(drive); }
+inline QString noMedium(const QString &drive)
+{
+    return QStringLiteral("W napędzie „%1” nie ma nośnika.").arg(drive);
+}
 inline QString folderMediumGone(const QString &path)
 {
     return QStringLiteral("Nośnik z folderem „%1” został wyjęty albo odłączony.").arg(path);
@@ -31,7 +40,10 @@ inline QString linkLoop(const QString &path)
 {
     return QStringLiteral("Folderu „%1” nie można otworzyć: dowiązania symboliczne tworzą pętlę.").arg(path);
 }
-inline QString pathTooLong(const QString &path) { return QStringLiteral("Ścieżka „%1” jest za długa.").arg(path); }
+inline QString pathTooLong(const QString &path)
+{
+    return QStringLiteral("Ścieżka „%1” jest za długa.").arg(path);
+}
 inline QString deviceError(const QString &path)
 {
     return QStringLiteral("Błąd urządzenia przy odczycie folderu „%1”.").arg(path);
@@ -66,8 +78,14 @@ inline QString fileListStillShows(const QString &folder)
 }
 
 // A problem's details, paths in full.
-inline QString folderDetails(const QString &folder) { return QStringLiteral("Folder: %1").arg(folder); }
-inline QString driveDetails(const QString &drive) { return QStringLiteral("Napęd: %1").arg(drive); }
+inline QString folderDetails(const QString &folder)
+{
+    return QStringLiteral("Folder: %1").arg(folder);
+}
+inline QString driveDetails(const QString &drive)
+{
+    return QStringLiteral("Napęd: %1").arg(drive);
+}
 inline QString folderAndListsDetails(const QString &folder, const QString &shown)
 {
     return QStringLiteral("Folder: %1\nListy pokazują: %2").arg(folder, shown);
@@ -78,7 +96,10 @@ inline QString pathAndFileListDetails(const QString &path, const QString &shown)
 }
 
 // Over a list while its folder is read or waited for.
-inline QString readingFolder() { return QStringLiteral("Wczytywanie folderu…"); }
+inline QString readingFolder()
+{
+    return QStringLiteral("Wczytywanie folderu…");
+}
 inline QString driveNotAnswering(const QString &folder)
 {
     return QStringLiteral("Napęd z folderem „%1” nie odpowiada. Można wybrać inny napęd albo folder.").arg(folder);

@@ -51,10 +51,10 @@ bool act(Program &program, const QString &action)
         // Key events that carry their text: Polish letters type as any other.
         type(w, value);
     } else {
-        const bool done = verb == "click"    ? click(w)
-                          : verb == "pick"   ? pick(qobject_cast<QListWidget *>(w), value)
-                          : verb == "choose" ? choose(qobject_cast<QComboBox *>(w), value)
-                                             : false;
+        const bool done = verb == "click" ? click(w)
+            : verb == "pick"              ? pick(qobject_cast<QListWidget *>(w), value)
+            : verb == "choose"            ? choose(qobject_cast<QComboBox *>(w), value)
+                                          : false;
         if (!done)
             return false;
     }
@@ -73,8 +73,9 @@ int main(int argc, char **argv)
     const QStringList args = QApplication::arguments().mid(1);
     const ProgramEntry *entry = args.isEmpty() ? nullptr : findProgram(args.first());
     if (!entry) {
-        std::fprintf(stderr, "usage: fabro-render PROGRAM [click:C | pick:L=T | choose:C=T | type:B=T | menu:E | "
-                             "shot:WINDOW=FILE]...\n");
+        std::fprintf(stderr,
+                     "usage: fabro-render PROGRAM [click:C | pick:L=T | choose:C=T | type:B=T | menu:E | "
+                     "shot:WINDOW=FILE]...\n");
         return 2;
     }
     Program program(game::words());
