@@ -190,17 +190,25 @@ void settle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// PROJECTFABRO2 built and started in this process, its first frame drawn.
+struct StartedGame {
+    StartedGame()
+    {
+        buildPROJECTFABRO2(program);
+        program.start();
+        QCoreApplication::processEvents();
+    }
+    Program program;
+};
+
 // The dead-share case in this process, started in folder, which holds the
 // subfolder "stare": prints "stall done peak before".
 int runDeadCase(const QString &folder, const QString &dead)
 {
     QDir::setCurrent(folder);
-    Program program;
-    buildPROJECTFABRO2(program);
-    program.start();
-    Form &main = *program.form("Form1");
-    Form &files = *program.form("Form2");
-    QCoreApplication::processEvents();
+    StartedGame game;
+    Form &main = *game.program.form("Form1");
+    Form &files = *game.program.form("Form2");
     const long before = memoryKb("VmHWM:");
     Ping ping;
     settle(100);
@@ -291,12 +299,9 @@ int runCase(const QString &shapeName, const QString &way, const QString &folder)
     const bool start = way == QLatin1String("start");
     QDir::setCurrent(start ? folder : QFileInfo(folder).absolutePath());
 
-    Program program;
-    buildPROJECTFABRO2(program);
-    program.start();
-    Form &main = *program.form("Form1");
-    Form &files = *program.form("Form2");
-    QCoreApplication::processEvents();
+    StartedGame game;
+    Form &main = *game.program.form("Form1");
+    Form &files = *game.program.form("Form2");
     if (!start) {
         // The window is open on the parent already; the double click counts.
         if (!test::chooseMenu(main, Form1Names::mnladuj))

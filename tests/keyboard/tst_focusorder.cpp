@@ -87,6 +87,16 @@ private:
         return activate(window) ? window : nullptr;
     }
 
+    // The row's window brought up, and the focus order the game states for
+    // it; nullptr when it states none or the window did not come up.
+    FormWindow *bringUpRow(QStringList &stated)
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        stated = statedOrder(program, window);
+        return stated.isEmpty() ? nullptr : bringUp(program, window);
+    }
+
     // The stated order with what is not on screen left out.
     QStringList shownOrder(FormWindow *window, const QStringList &order)
     {
@@ -116,11 +126,9 @@ private slots:
     void asTheWindowComesUp_data() { eachWindowOfEachProgram(); }
     void asTheWindowComesUp()
     {
-        QFETCH(QString, program);
-        QFETCH(QString, window);
-        const QStringList stated = statedOrder(program, window);
+        QStringList stated;
+        FormWindow *w = bringUpRow(stated);
         QVERIFY2(!stated.isEmpty(), "the game gives no focus order for this window");
-        FormWindow *w = bringUp(program, window);
         QVERIFY(w);
         const QStringList order = shownOrder(w, stated);
         QVERIFY(!order.isEmpty());
@@ -135,13 +143,11 @@ private slots:
     void withEveryControlShown_data() { eachWindowOfEachProgram(); }
     void withEveryControlShown()
     {
-        QFETCH(QString, program);
-        QFETCH(QString, window);
-        const QStringList stated = statedOrder(program, window);
+        QStringList stated;
+        FormWindow *w = bringUpRow(stated);
         QVERIFY2(!stated.isEmpty(), "the game gives no focus order for this window");
-        FormWindow *w = bringUp(program, window);
         QVERIFY(w);
-        Form *form = m_program->form(window);
+        Form *form = m_program->form(w->objectName());
         for (const ControlSpec &c : form->spec().controls) {
             if (c.kind != ControlKind::Timer)
                 form->setControlVisible(c.name, true);
