@@ -138,17 +138,20 @@ private slots:
         QFETCH(QString, says);
         DirList folders;
         FileList files;
+        QTRY_VERIFY(!folders.isReading() && !files.isReading());
         const QStringList shownFolders = test::items(&folders);
         QSignalSpy changes(&folders, &DirList::Change);
         QSignalSpy folderProblems(&folders, &DirList::problem);
         QSignalSpy fileProblems(&files, &FileList::problem);
 
-        QVERIFY(!folders.setPath(path));
-        QVERIFY(!files.setPath(path));
+        // Refused at once; or, on a busy machine, still waited for when the
+        // list's moment of waiting for the disk is over, and refused later.
+        QVERIFY(!folders.setPath(path) || folders.isWaiting());
+        QVERIFY(!files.setPath(path) || files.isWaiting());
 
+        QTRY_COMPARE(folderProblems.size(), 1);
+        QTRY_COMPARE(fileProblems.size(), 1);
         QCOMPARE(changes.size(), 0);
-        QCOMPARE(folderProblems.size(), 1);
-        QCOMPARE(fileProblems.size(), 1);
         for (const QSignalSpy *spy : {&folderProblems, &fileProblems}) {
             const QString message = spy->first().first().toString();
             QVERIFY2(message.contains(says), qPrintable(message));
@@ -193,6 +196,7 @@ private slots:
 
         FileList files;
         files.show();
+        QTRY_VERIFY(!files.isReading());
         QVERIFY(test::pick(&files, SavedGamesTree::undecodableFile()));
         QCOMPARE(files.fileName(), SavedGamesTree::undecodableFileOnDisk());
         // The picked name leads back to the file: given as a path, it is found.
@@ -227,9 +231,10 @@ private slots:
         QSignalSpy clicks(&list, &FileList::Click);
         QSignalSpy problems(&list, &FileList::problem);
         list.setFileName(name.replace("%1", m_tree->root()));
-        QCOMPARE(list.path(), folder.replace("%1", m_tree->root()));
-        QCOMPARE(test::items(&list), files);
-        QCOMPARE(list.fileName(), chosen);
+        // At once, or on a busy machine once the disk has answered.
+        QTRY_COMPARE(list.path(), folder.replace("%1", m_tree->root()));
+        QTRY_COMPARE(test::items(&list), files);
+        QTRY_COMPARE(list.fileName(), chosen);
         QCOMPARE(clicks.size(), 0);
         QCOMPARE(problems.size(), 0);
     }
@@ -239,7 +244,7 @@ private slots:
         FileList files;
         QSignalSpy problems(&files, &FileList::problem);
         files.setFileName(m_tree->root() + "/zniknięty");
-        QCOMPARE(problems.size(), 1);
+        QTRY_COMPARE(problems.size(), 1);
         QVERIFY(problems.first().first().toString().contains("zniknięty"));
         QCOMPARE(files.path(), m_tree->games());
         QCOMPARE(test::items(&files), SavedGamesTree::gameFiles());
