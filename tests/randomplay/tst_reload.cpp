@@ -151,15 +151,17 @@ private slots:
             } else {
                 if (!chooseMenu(main, round % 2 ? Form1Names::mnladuj : Form1Names::mnzapisz) || !opened.isShown())
                     return false;
-                if (!doubleClickItem(widget<DirList>(opened, Form2Names::Dir1), "Gry"))
+                // On a loaded machine a folder may come a moment after the
+                // window or the double click, as the player would see it come.
+                const auto readFully = [](auto *list) {
+                    QDeadlineTimer patience(10000);
+                    while (list->isReading() && !patience.hasExpired())
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                    return list;
+                };
+                if (!doubleClickItem(readFully(widget<DirList>(opened, Form2Names::Dir1)), "Gry"))
                     return false;
-                // On a loaded machine the folder may come a moment after the
-                // double click, as the player would see it come.
-                auto *files = widget<FileList>(opened, Form2Names::File1);
-                QDeadlineTimer patience(10000);
-                while (files->isReading() && !patience.hasExpired())
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-                if (!pick(files, "zapis.fab"))
+                if (!pick(readFully(widget<FileList>(opened, Form2Names::File1)), "zapis.fab"))
                     return false;
             }
             opened.window()->close();
