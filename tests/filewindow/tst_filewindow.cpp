@@ -255,11 +255,14 @@ private slots:
         QCOMPARE(test::items(files()), QStringList{"inny.fab"});
         QCOMPARE(nameBox()->text(), QString("fabromojagra"));
 
+        // The system's root may hold more than the moment of waiting for
+        // its disk reads on a loaded machine (Windows' C: under Wine): both
+        // lists move there, at once or when it has been read.
         happened.clear();
         QVERIFY(test::choose(drives(), SavedGamesTree::systemDrive()));
-        QCOMPARE(folders()->path(), SavedGamesTree::systemRoot());
-        QCOMPARE(files()->path(), SavedGamesTree::systemRoot());
-        QCOMPARE(happened.size(), 2);
+        QTRY_COMPARE(folders()->path(), SavedGamesTree::systemRoot());
+        QTRY_COMPARE(files()->path(), SavedGamesTree::systemRoot());
+        QTRY_COMPARE(happened.size(), 2);
     }
 
     // A drive's chain begins at its root; a folder that is another drive's
