@@ -5,7 +5,8 @@
 #   FABRO_WINEPREFIX=dir FABRO_WINEPATH='a;b' tools/build/wine-run.sh prog.exe args...
 #   ... tools/build/wine-run.sh --stop    end every Wine process of the prefix
 #   ... tools/build/wine-run.sh --wait    wait until they have all ended
-#   FABRO_WINE_DRIVES="m:=/folder ..." maps further drive letters first.
+#   FABRO_WINE_DRIVES="m:=/folder ..." maps further drive letters first
+#                                      (with --own-output, for the run only).
 #   ... tools/build/wine-run.sh --persistent  run the prefix's Wine server in
 #                                             the foreground until --stop
 #   ... tools/build/wine-run.sh --own-output prog.exe args...
@@ -52,6 +53,13 @@ if [ ! -e "$WINEPREFIX/system.reg" ]; then
     "$wine" wineboot --init >/dev/null 2>&1 || true
     "$server" -w || true
 fi
+# Nobody sits at the prefix's programs: a program that crashes ends with its
+# backtrace on standard error, instead of waiting for a click on Wine's crash
+# dialog, which a display would show and nothing would ever close.
+if [ ! -e "$WINEPREFIX/.fabro-unattended" ]; then
+    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 &&
+        touch "$WINEPREFIX/.fabro-unattended"
+fi
 
 # FABRO_WINE_DRIVES="m:=/folder n:=/missing": drive letters of the prefix
 # mapped to host folders, as Wine maps C: and Z: (a test's extra drives).
@@ -74,14 +82,57 @@ while IFS='=' read -r name value; do
 done < <(env | grep '^QT_' || true)
 export WINEQT_FORCE_STDERR_LOGGING=1
 
+# What a program that stopped answering was doing: its output so far, Wine's
+# processes, each thread's kernel wait, and the program's threads as Wine's
+# debugger sees them (each step bounded: a stuck Wine server answers nobody).
+report_stuck() {
+    local pid=$1 program=$2 after=$3
+    echo "fabro: $program was still running after $after s and was ended; its output is above."
+    echo "fabro: the processes of Wine, and the threads of $program:"
+    ps -eo pid,stat,etimes,args | grep -i -e 'wine' -e '\.exe' | grep -v -e grep -e 'ps -eo' || true
+    ps -L -o tid,stat,wchan:32,comm -p "$pid" || true
+    local wpid
+    wpid=$(timeout 20 "$wine" winedbg --command "info proc" 2>/dev/null |
+        awk -v exe="$(basename "$program")" 'index(tolower($0), tolower(exe)) {print $1; exit}') || true
+    if [ -n "$wpid" ]; then
+        printf 'attach 0x%s\nbt all\ndetach\nquit\n' "$wpid" >"$out.dbg"
+        timeout 60 "$wine" winedbg --file "Z:${out//\//\\}.dbg" 2>&1 | head -400 || true
+    fi
+}
+
 if $own_output; then
     out=$(mktemp)
     err=$(mktemp)
-    trap 'rm -f "$out" "$err"' EXIT
+    # The drive letters the run had go with it: the prefix is shared.
+    trap 'rm -f "$out" "$err" "$out.dbg" "$out.stuck"
+          for drive in ${FABRO_WINE_DRIVES:-}; do rm -f "$WINEPREFIX/dosdevices/${drive%%=*}"; done' EXIT
     status=0
-    "$wine" "$@" <"/dev/null" >"$out" 2>"$err" || status=$?
+    "$wine" "$@" <"/dev/null" >"$out" 2>"$err" &
+    pid=$!
+    # FABRO_WINE_DEADLINE=seconds: before CTest's own limit ends the program
+    # without a word, say where it is and end it here.
+    # The watchdog writes to a file of its own: nothing of it may hold on to
+    # CTest's output once the program has ended.
+    if [ -n "${FABRO_WINE_DEADLINE:-}" ]; then
+        (
+            trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+            sleep "$FABRO_WINE_DEADLINE" &
+            sleeper=$!
+            wait "$sleeper"
+            if kill -0 "$pid" 2>/dev/null; then
+                report_stuck "$pid" "$1" "$FABRO_WINE_DEADLINE"
+                kill -KILL "$pid" 2>/dev/null || true
+            fi
+        ) </dev/null >"$out.stuck" 2>&1 &
+        watchdog=$!
+    fi
+    wait "$pid" || status=$?
+    if [ -n "${watchdog:-}" ]; then
+        kill "$watchdog" 2>/dev/null || true
+        wait "$watchdog" || true
+    fi
     cat "$out"
-    cat "$err" >&2
+    cat "$err" "$out.stuck" >&2 2>/dev/null || true
     exit "$status"
 fi
 exec "$wine" "$@"
