@@ -1,10 +1,10 @@
 #include "filesystem.h"
 
+#include "detachedthread.h"
 #include "paths.h"
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 namespace fabro {
 
@@ -74,11 +74,14 @@ void startDiskWorker(std::function<void()> work)
     ++running;
     // Detached: nothing joins a thread that may never come back. Qt's
     // thread pool is not used, since the application waits for it to empty
-    // before it ends.
-    std::thread([work = std::move(work)] {
+    // before it ends. Without a thread the question is never answered, as
+    // for a disk that does not answer, and the lists say so.
+    const bool started = startDetachedThread([work = std::move(work)] {
         work();
         --running;
-    }).detach();
+    });
+    if (!started)
+        --running;
 }
 
 int diskWorkersRunning()

@@ -96,7 +96,10 @@ report_stuck() {
         awk -v exe="$(basename "$program")" 'index(tolower($0), tolower(exe)) {print $1; exit}') || true
     if [ -n "$wpid" ]; then
         printf 'attach 0x%s\nbt all\ndetach\nquit\n' "$wpid" >"$out.dbg"
-        timeout 60 "$wine" winedbg --file "Z:${out//\//\\}.dbg" 2>&1 | head -400 || true
+        # "bt all" goes through every process of the prefix: only this one's.
+        timeout 60 "$wine" winedbg --file "Z:${out//\//\\}.dbg" 2>&1 |
+            awk -v exe="$(basename "$program")" '/^Backtracing for thread/ { keep = index(tolower($0), tolower(exe)) > 0 } keep' |
+            head -400 || true
     fi
 }
 
