@@ -2,6 +2,7 @@
 // leaves nothing behind: as many widgets and objects as before, and, where
 // the allocator can tell, no more memory in use.
 #include "filelist.h"
+#include "filesystem.h"
 #include "form1.h"
 #include "form2.h"
 #include "frmzamowienie.h"
@@ -174,6 +175,9 @@ private slots:
             QVERIFY2(playRound(), qPrintable(QStringLiteral("round %1").arg(round)));
         const int widgetsBefore = QApplication::allWidgets().size();
         const int objectsBefore = liveObjects(program);
+        // The workers that read the folders have ended, and freed theirs,
+        // before the heap is counted; nor does the count race with them.
+        QTRY_COMPARE(diskWorkersRunning(), 0);
         const size_t heapBefore = heapInUse();
 
         for (int i = 0; i < Rounds; ++i)
@@ -181,6 +185,7 @@ private slots:
 
         QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
         QCOMPARE(liveObjects(program), objectsBefore);
+        QTRY_COMPARE(diskWorkersRunning(), 0);
         const size_t heapAfter = heapInUse();
         const size_t grown = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
         qInfo("heap in use: %zu bytes before, %zu after %d rounds", heapBefore, heapAfter, Rounds);

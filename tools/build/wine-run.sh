@@ -136,6 +136,9 @@ if $own_output; then
     fi
     cat "$out"
     cat "$err" "$out.stuck" >&2 2>/dev/null || true
+    if [ "$status" != 0 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
+        echo "fabro: $1 ended with status $status before writing anything" >&2
+    fi
     exit "$status"
 fi
 exec "$wine" "$@"
