@@ -103,19 +103,15 @@ report_stuck() {
     fi
 }
 
-if $own_output; then
-    out=$(mktemp)
-    err=$(mktemp)
-    # The drive letters the run had go with it: the prefix is shared.
-    trap 'rm -f "$out" "$err" "$out.dbg" "$out.stuck"
-          for drive in ${FABRO_WINE_DRIVES:-}; do rm -f "$WINEPREFIX/dosdevices/${drive%%=*}"; done' EXIT
+# Runs the program once, its output into $out and $err, its status in
+# $status. FABRO_WINE_DEADLINE=seconds: before CTest's own limit ends the
+# program without a word, say where it is and end it here. The watchdog
+# writes to a file of its own: nothing of it may hold on to CTest's output
+# once the program has ended.
+run_once() {
     status=0
     "$wine" "$@" <"/dev/null" >"$out" 2>"$err" &
-    pid=$!
-    # FABRO_WINE_DEADLINE=seconds: before CTest's own limit ends the program
-    # without a word, say where it is and end it here.
-    # The watchdog writes to a file of its own: nothing of it may hold on to
-    # CTest's output once the program has ended.
+    local pid=$! watchdog=
     if [ -n "${FABRO_WINE_DEADLINE:-}" ]; then
         (
             trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
@@ -130,15 +126,28 @@ if $own_output; then
         watchdog=$!
     fi
     wait "$pid" || status=$?
-    if [ -n "${watchdog:-}" ]; then
+    if [ -n "$watchdog" ]; then
         kill "$watchdog" 2>/dev/null || true
         wait "$watchdog" || true
     fi
+}
+
+if $own_output; then
+    out=$(mktemp)
+    err=$(mktemp)
+    # The drive letters the run had go with it: the prefix is shared.
+    trap 'rm -f "$out" "$err" "$out.dbg" "$out.stuck"
+          for drive in ${FABRO_WINE_DRIVES:-}; do rm -f "$WINEPREFIX/dosdevices/${drive%%=*}"; done' EXIT
+    run_once "$@"
+    # Every test writes a header first: one that failed before writing
+    # anything never ran. Wine failed to start it, once in some hundreds of
+    # starts side by side; it is started once more, and says so.
+    if [ "$status" != 0 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
+        echo "fabro: $1 ended with status $status before writing anything; started once more" >&2
+        run_once "$@"
+    fi
     cat "$out"
     cat "$err" "$out.stuck" >&2 2>/dev/null || true
-    if [ "$status" != 0 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
-        echo "fabro: $1 ended with status $status before writing anything" >&2
-    fi
     exit "$status"
 fi
 exec "$wine" "$@"
