@@ -193,7 +193,10 @@ private slots:
         });
         m_fs->holdReading(big);
         QVERIFY(test::doubleClickItem(folders(), "duży"));
-        QCOMPARE(folders()->path(), big);
+        // Both lists have opened the folder (on a loaded machine a moment
+        // after the double click) and are held reading it.
+        QTRY_COMPARE(folders()->path(), big);
+        QTRY_COMPARE(files()->path(), big);
         QVERIFY(folders()->isReading());
         QVERIFY(files()->isReading());
 
