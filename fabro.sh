@@ -86,9 +86,18 @@ windows)
         -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/cmake \
         -DFABRO_HOST_RAWPICTURE="$top/build-windows/host-tools/tools/build/rawpicture/rawpicture"
-    # The tests' Wine prefix made once, before tests start side by side.
+    # The tests' Wine prefix made once, and one Wine session held open while
+    # they start side by side, rather than ended and started again between
+    # them: a test that started as the session did once lost its timers.
     "$top/build-windows/wine-run" cmd /c exit
-    (cd "$top/build-windows" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+    "$top/build-windows/wine-run" "$top/build-windows/winesession.exe" &
+    session=$!
+    "$top/build-windows/wine-run" cmd /c exit
+    tests=0
+    (cd "$top/build-windows" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)") || tests=$?
+    kill "$session" 2>/dev/null || true
+    wait "$session" 2>/dev/null || true
+    [ "$tests" = 0 ] || exit "$tests"
     cmake --build "$top/build-windows" --target installer portable
     export FABRO_TOP="$top" FABRO_BUILD="$top/build-windows"
     for step in "$top"/tools/ci/windows/[0-9]*.sh; do

@@ -24,3 +24,5 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${PROJECT_BINARY_DIR}/wine-
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The tests' output handed on when each has ended (tools/build/wine-run.sh).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run --own-output)
+# Keeps the tests' Wine session up while they run side by side.
+add_executable(winesession ${PROJECT_SOURCE_DIR}/tools/build/winesession.cpp)
