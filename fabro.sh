@@ -92,6 +92,7 @@ windows)
     "$top/build-windows/wine-run" cmd /c exit
     "$top/build-windows/wine-run" "$top/build-windows/winesession.exe" &
     session=$!
+    # Returns once the session's services are up.
     "$top/build-windows/wine-run" cmd /c exit
     tests=0
     (cd "$top/build-windows" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)") || tests=$?

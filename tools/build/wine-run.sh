@@ -82,9 +82,10 @@ while IFS='=' read -r name value; do
 done < <(env | grep '^QT_' || true)
 export WINEQT_FORCE_STDERR_LOGGING=1
 
-# What a program that stopped answering was doing: its output so far, Wine's
-# processes, each thread's kernel wait, and the program's threads as Wine's
-# debugger sees them (each step bounded: a stuck Wine server answers nobody).
+# What a program that stopped answering was doing (its output is handed on
+# before this): Wine's processes, each thread's kernel wait, and the
+# program's threads as Wine's debugger sees them (each step bounded: a stuck
+# Wine server answers nobody).
 report_stuck() {
     local pid=$1 program=$2 after=$3
     echo "fabro: $program was still running after $after s and was ended; its output is above."
