@@ -6,6 +6,7 @@
 #   ./fabro.sh test   install what is missing, build, run every test
 #   ./fabro.sh windows  install what is missing, build for Windows, run the
 #                       tests under Wine, make the installer and the .zip
+#   ./fabro.sh setup [windows]  only install what is missing (for Windows too)
 #
 # run and test build in build/ with one build type, run only the game itself:
 # run right after test finds the game built, and test after run builds only
@@ -56,6 +57,10 @@ build() { # build-dir build-type [cmake options...] [-- targets...]
 }
 
 case "${1:-}" in
+setup)
+    [ "${2:-}" = windows ] && read_packages packages-windows.txt
+    setup
+    ;;
 run)
     setup
     build "$top/build" RelWithDebInfo -- PROJECTFABRO2
@@ -108,7 +113,7 @@ windows)
     echo "fabro: the Windows build is in build-windows/: $(cd "$top/build-windows" && ls FABRO-*)"
     ;;
 *)
-    echo "usage: $0 run | test | windows" >&2
+    echo "usage: $0 run | test | windows | setup [windows]" >&2
     exit 2
     ;;
 esac

@@ -8,6 +8,11 @@
 #
 # The cache: $FABRO_CACHE, else /var/cache/fabro for root, else
 # ~/.cache/fabro.
+#
+# A seed: $FABRO_QT_SEED names a folder of qt-windows-<key>.tar.xz archives,
+# each the cache folder this script makes, packed. When one has this recipe's
+# key, it is unpacked into the cache instead of building Qt (a new machine
+# then starts in a minute, not an hour); when none has, Qt is built as usual.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -31,6 +36,27 @@ if [ -e "$prefix/.complete" ]; then echo "$prefix"; exit 0; fi
 
 log() { echo "qt-windows: $*" >&2; }
 mkdir -p "$cache"
+
+seed=${FABRO_QT_SEED:+$FABRO_QT_SEED/qt-windows-$key.tar.xz}
+if [ -n "$seed" ] && [ -f "$seed" ]; then
+    log "unpacking $seed"
+    # Unpacked beside the cache folder and moved in whole, so that a run cut
+    # off halfway leaves no folder that looks complete.
+    unpack=$(mktemp -d "$cache/.seed-XXXXXX")
+    tar -xJf "$seed" -C "$unpack" >&2
+    if [ -e "$unpack/qt-windows-$key/.complete" ]; then
+        rm -rf "$prefix"
+        mv "$unpack/qt-windows-$key" "$prefix"
+        rm -rf "$unpack"
+        log "done: $prefix"
+        echo "$prefix"
+        exit 0
+    fi
+    rm -rf "$unpack"
+    log "$seed holds no complete qt-windows-$key: building instead"
+elif [ -n "$seed" ]; then
+    log "no seed for key $key in $FABRO_QT_SEED: building"
+fi
 
 # Debian's source package, through a private apt state that adds deb-src
 # lines for the archives the machine already uses.
