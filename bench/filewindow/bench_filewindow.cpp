@@ -14,7 +14,12 @@
 //            through: "ładuj", into a subfolder and back, the drive list
 //            opened, the dead drive chosen, another drive chosen, and the
 //            window left ("play"); the time until the window is left
-//            stands in the "filled" column.
+//            stands in the "filled" column. Then an impatient player
+//            ("impatient"): the dead drive chosen 1,000 times, each time
+//            followed by the system's drive, which answers.
+//
+// The threads of the process at the end of each case stand in the last
+// column: a dead share must cost one waiting thread, however often picked.
 //
 // For each case a fresh process reports the longest time
 // the window did not answer (a thread asks the window every 2 ms, as a
@@ -201,9 +206,25 @@ struct StartedGame {
     Program program;
 };
 
+// The impatient player: the dead drive and the system's drive, chosen one
+// after the other, each pick given a moment as a player's clicks have.
+int runImpatientCase(Form &files, const QString &dead)
+{
+    auto *drives = test::widget<DriveList>(files, Form2Names::Drive1);
+    for (int pick = 0; pick < 1000; ++pick) {
+        if (!test::choose(drives, dead))
+            return 1;
+        settle(5);
+        if (!test::choose(drives, "/"))
+            return 1;
+        settle(5);
+    }
+    return 0;
+}
+
 // The dead-share case in this process, started in folder, which holds the
-// subfolder "stare": prints "stall done peak before".
-int runDeadCase(const QString &folder, const QString &dead)
+// subfolder "stare": prints "stall done peak before threads".
+int runDeadCase(const QString &folder, const QString &dead, const QString &mode)
 {
     QDir::setCurrent(folder);
     StartedGame game;
@@ -218,6 +239,15 @@ int runDeadCase(const QString &folder, const QString &dead)
     if (!test::chooseMenu(main, Form1Names::mnladuj))
         return 1;
     settle(200);
+    if (mode == QLatin1String("impatient")) {
+        if (runImpatientCase(files, dead) != 0)
+            return 1;
+        const double doneMs = t.nsecsElapsed() / 1e6;
+        std::printf("%.1f %.1f %ld %ld %ld\n", ping.worstMs(), doneMs, memoryKb("VmHWM:"), before,
+                    memoryKb("Threads:"));
+        std::fflush(stdout);
+        return 0;
+    }
     auto *dirs = test::widget<DirList>(files, Form2Names::Dir1);
     auto *drives = test::widget<DriveList>(files, Form2Names::Drive1);
     if (!test::doubleClickItem(dirs, "stare"))
@@ -241,14 +271,14 @@ int runDeadCase(const QString &folder, const QString &dead)
         return 1;
     settle(200);
     const double doneMs = t.nsecsElapsed() / 1e6;
-    std::printf("%.1f %.1f %ld %ld\n", ping.worstMs(), doneMs, memoryKb("VmHWM:"), before);
+    std::printf("%.1f %.1f %ld %ld %ld\n", ping.worstMs(), doneMs, memoryKb("VmHWM:"), before, memoryKb("Threads:"));
     std::fflush(stdout);
     return 0;
 }
 
 // Runs the dead-share case in a fresh process against a share mounted in
 // top; prints its line. False when it failed or the window stopped answering.
-bool benchDeadShare(const QByteArray &top)
+bool benchDeadShare(const QByteArray &top, const char *mode)
 {
     const QByteArray folder = top + "/gry";
     const QByteArray where = top + "/serwer";
@@ -259,16 +289,16 @@ bool benchDeadShare(const QByteArray &top)
         ::close(::open(folder + "/gra" + QByteArray::number(i) + ".fab", O_CREAT | O_WRONLY, 0644));
     DeadShare share(QFile::decodeName(where));
     if (!share.mounted()) {
-        std::printf("%-8s %-6s %14s (%s)\n", "dead", "play", "skipped", qPrintable(share.why()));
+        std::printf("%-8s %-9s %14s (%s)\n", "dead", mode, "skipped", qPrintable(share.why()));
         return true;
     }
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {"--dead", QFile::decodeName(folder), QFile::decodeName(where)});
+                {"--dead", QFile::decodeName(folder), QFile::decodeName(where), QString::fromLatin1(mode)});
     // A window stuck on the share never prints: after this long it counts
     // as stuck for good.
-    constexpr int StuckMs = 20000;
+    constexpr int StuckMs = 120000;
     QElapsedTimer t;
     t.start();
     while (!child.canReadLine() && child.state() != QProcess::NotRunning && t.elapsed() < StuckMs)
@@ -280,12 +310,12 @@ bool benchDeadShare(const QByteArray &top)
         child.kill();
         child.waitForFinished();
     }
-    if (f.size() != 4) {
-        std::printf("%-8s %-6s %14s\n", "dead", "play", qPrintable(QStringLiteral("> %1 (stuck)").arg(StuckMs)));
+    if (f.size() != 5) {
+        std::printf("%-8s %-9s %14s\n", "dead", mode, qPrintable(QStringLiteral("> %1 (stuck)").arg(StuckMs)));
         return false;
     }
-    std::printf("%-8s %-6s %14.0f %14.0f %12.1f %12.1f\n", "dead", "play", f[0].toDouble(), f[1].toDouble(),
-                f[2].toDouble() / 1024, f[3].toDouble() / 1024);
+    std::printf("%-8s %-9s %14.0f %14.0f %12.1f %12.1f %8d\n", "dead", mode, f[0].toDouble(), f[1].toDouble(),
+                f[2].toDouble() / 1024, f[3].toDouble() / 1024, f[4].toInt());
     std::fflush(stdout);
     return true;
 }
@@ -347,7 +377,7 @@ int runCase(const QString &shapeName, const QString &way, const QString &folder)
         if (doneMs >= 0 && t.elapsed() > doneMs + 300)
             break;
     }
-    std::printf("%.1f %.1f %ld %ld\n", ping.worstMs(), doneMs, memoryKb("VmHWM:"), before);
+    std::printf("%.1f %.1f %ld %ld %ld\n", ping.worstMs(), doneMs, memoryKb("VmHWM:"), before, memoryKb("Threads:"));
     return doneMs < 0 ? 1 : 0;
 }
 
@@ -357,9 +387,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 4 && qstrcmp(argv[1], "--dead") == 0) {
+    if (argc == 5 && qstrcmp(argv[1], "--dead") == 0) {
         QApplication app(argc, argv);
-        return runDeadCase(QFile::decodeName(argv[2]), QFile::decodeName(argv[3]));
+        return runDeadCase(QFile::decodeName(argv[2]), QFile::decodeName(argv[3]), QString::fromLatin1(argv[4]));
     }
     if (argc == 5 && qstrcmp(argv[1], "--case") == 0) {
         QApplication app(argc, argv);
@@ -375,8 +405,8 @@ int main(int argc, char **argv)
             shapes << s.name;
         shapes << "dead";
     }
-    std::printf("%-8s %-6s %14s %14s %12s %12s\n", "shape", "way", "no answer (ms)", "filled (ms)", "peak (MB)",
-                "before (MB)");
+    std::printf("%-8s %-9s %14s %14s %12s %12s %8s\n", "shape", "way", "no answer (ms)", "filled (ms)", "peak (MB)",
+                "before (MB)", "threads");
     int failures = 0;
     for (const QString &name : shapes) {
         if (name == QLatin1String("dead")) {
@@ -384,8 +414,10 @@ int main(int argc, char **argv)
             std::error_code ignored;
             std::filesystem::remove_all(top.toStdString(), ignored);
             ::mkdir(top.constData(), 0755);
-            if (!benchDeadShare(top))
-                ++failures;
+            for (const char *mode : {"play", "impatient"}) {
+                if (!benchDeadShare(top, mode))
+                    ++failures;
+            }
             // Only once the share is unmounted: removing goes through it.
             std::filesystem::remove_all(top.toStdString(), ignored);
             continue;
@@ -411,13 +443,13 @@ int main(int argc, char **argv)
                         {"--case", shape->name, way, QFile::decodeName(folder)});
             child.waitForFinished(300000);
             const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-            if (child.exitCode() != 0 || f.size() != 4) {
-                std::printf("%-8s %-6s %14s\n", shape->name, way, "failed");
+            if (child.exitCode() != 0 || f.size() != 5) {
+                std::printf("%-8s %-9s %14s\n", shape->name, way, "failed");
                 ++failures;
                 continue;
             }
-            std::printf("%-8s %-6s %14.0f %14.0f %12.1f %12.1f\n", shape->name, way, f[0].toDouble(), f[1].toDouble(),
-                        f[2].toDouble() / 1024, f[3].toDouble() / 1024);
+            std::printf("%-8s %-9s %14.0f %14.0f %12.1f %12.1f %8d\n", shape->name, way, f[0].toDouble(),
+                        f[1].toDouble(), f[2].toDouble() / 1024, f[3].toDouble() / 1024, f[4].toInt());
             std::fflush(stdout);
         }
         std::filesystem::remove_all(top.toStdString(), ignored);

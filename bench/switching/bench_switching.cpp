@@ -14,7 +14,7 @@
 #include "form2.h"
 #include "frmzamowienie.h"
 #include "player.h"
-#include "program.h"
+#include "processstart.h"
 #include "projectfabro2.h"
 
 #include <QApplication>

@@ -17,11 +17,6 @@ namespace fabro {
 
 namespace {
 
-bool isUnder(const QString &path, const QString &root)
-{
-    return path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
-}
-
 // The root of the drive that holds path; the system's root for a path on no
 // drive the list knows.
 QString rootFor(const QString &path, const QList<Drive> &drives)
@@ -98,7 +93,7 @@ bool DirList::setPath(const QString &path)
     const QString root = rootFor(clean, drives);
     // The drive shown went away while the list showed it: its folder may
     // still be there, empty, but it is no longer that drive.
-    const bool gone = root != m_root && isUnder(clean, m_root)
+    const bool gone = root != m_root && isAtOrUnder(clean, m_root)
         && std::none_of(drives.cbegin(), drives.cend(),
                         [this](const Drive &d) { return QDir::cleanPath(d.root) == m_root; });
     if (gone) {
@@ -132,8 +127,11 @@ void DirList::moveTo(const QString &path)
 
 void DirList::hideEvent(QHideEvent *event)
 {
-    // The player left the window: what was waited for no longer counts.
-    if (m_reader->isWaiting()) {
+    // The player left the window: a folder picked and waited for no longer
+    // counts. Minimised, the player has not left (the system hides it), and
+    // the folder the list starts on is read to its end whatever happens, so
+    // that coming back shows it whole.
+    if (m_reader->isWaiting() && !event->spontaneous() && !m_starting) {
         m_reader->dropWaiting();
         m_starting = false;
         emit stayed();

@@ -26,7 +26,8 @@ class FolderReader;
 // A folder whose disk does not answer at once is waited for while the list
 // goes on showing the folder it showed, and says it is waiting; the list
 // moves, and Change comes, when the folder opens. Another path set
-// meanwhile, or the list hidden, gives the waiting up.
+// meanwhile, or the player leaving the window, gives the waiting up; the
+// folder the list starts on is read to its end in any case.
 class DirList : public QListWidget {
     Q_OBJECT
 public:

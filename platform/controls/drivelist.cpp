@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QHash>
-#include <QSet>
+#include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -18,47 +18,28 @@ namespace fabro {
 
 namespace {
 
-// What each drive's disk answered last, for every list, and the drives whose
-// disk has been asked and not answered yet: a drive that does not answer is
-// not asked again while it keeps the first question waiting.
+// What each drive's disk answered last, for every list.
 std::mutex knownLock;
 QHash<QString, DriveProbe> &known()
 {
     static QHash<QString, DriveProbe> k;
     return k;
 }
-QSet<QString> &asked()
-{
-    static QSet<QString> a;
-    return a;
-}
 
 } // namespace
-
-// Whom a worker tells of an answer: the list, while it is there.
-struct DriveList::Asker {
-    std::mutex lock;
-    DriveList *list = nullptr;
-};
 
 DriveList::DriveList(QWidget *parent)
     : QComboBox(parent)
     , m_fs(currentFileSystem())
-    , m_asker(std::make_shared<Asker>())
     , m_source([fs = m_fs] { return fs->mountedDrives(); })
 {
-    m_asker->list = this;
     const QList<Drive> drives = m_source();
     refill(driveOf(absoluteFolder(m_fs->startFolder()), drives));
     ask(drives);
     connect(this, &QComboBox::activated, this, &DriveList::chosen);
 }
 
-DriveList::~DriveList()
-{
-    std::lock_guard<std::mutex> hold(m_asker->lock);
-    m_asker->list = nullptr;
-}
+DriveList::~DriveList() = default;
 
 void DriveList::applyKnown(QList<Drive> &drives, const QString &current) const
 {
@@ -71,31 +52,26 @@ void DriveList::applyKnown(QList<Drive> &drives, const QString &current) const
     });
     for (Drive &d : drives) {
         const auto k = known().constFind(d.root);
-        if (k != known().cend() && !k->name.isEmpty() && d.label == d.root && d.root != QLatin1String("/"))
-            d.label += QStringLiteral(" [") + k->name + ']';
+        if (k != known().cend())
+            d.label = driveLabel(d, k->name);
     }
 }
 
 void DriveList::ask(const QList<Drive> &drives)
 {
+    const QPointer<QObject> list(this);
     for (const Drive &d : drives) {
-        {
-            std::lock_guard<std::mutex> hold(knownLock);
-            if (asked().contains(d.root))
-                continue;
-            asked().insert(d.root);
-        }
-        startDiskWorker([root = d.root, fs = m_fs, asker = m_asker] {
+        // A later question for the drive replaces one still waiting behind
+        // the question its disk is answering.
+        askDisk(*m_fs, d.root, &known(), [root = d.root, fs = m_fs, list](DiskGatherer::Turn turn) {
+            if (turn != DiskGatherer::Turn::Run)
+                return; // nothing learnt: the drive stays as the mount table has it
             const DriveProbe probe = fs->probeDrive(root);
             {
                 std::lock_guard<std::mutex> hold(knownLock);
                 known().insert(root, probe);
-                asked().remove(root);
             }
-            std::lock_guard<std::mutex> hold(asker->lock);
-            if (DriveList *list = asker->list)
-                QMetaObject::invokeMethod(
-                    list, [list, root] { list->answered(root); }, Qt::QueuedConnection);
+            tellLater(list, [list, root] { static_cast<DriveList *>(list.data())->answered(root); });
         });
     }
 }
@@ -105,12 +81,18 @@ void DriveList::answered(const QString &root)
     const int i = findData(root);
     if (i < 0)
         return;
-    QList<Drive> one = {{root, root == itemText(i) ? root : QString()}};
+    QList<Drive> one;
+    for (const Drive &d : m_source()) {
+        if (d.root == root)
+            one.append(d);
+    }
+    if (one.isEmpty())
+        return; // gone from the mount table: stays as shown until refilled
     applyKnown(one, drive());
     QSignalBlocker block(this);
     if (one.isEmpty())
         removeItem(i);
-    else if (!one.first().label.isEmpty() && one.first().label != itemText(i))
+    else if (one.first().label != itemText(i))
         setItemText(i, one.first().label);
 }
 

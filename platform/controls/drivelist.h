@@ -51,7 +51,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Asker;
     void refill(const QString &current);
     void chosen(int index);
     // What the disks have told of the drives so far, put into drives.
@@ -60,7 +59,6 @@ private:
     void answered(const QString &root);
 
     std::shared_ptr<FileSystem> m_fs;
-    std::shared_ptr<Asker> m_asker;
     DriveSource m_source;
     // The drive the lists are on; the combo box already shows the player's
     // choice when it arrives.

@@ -26,7 +26,7 @@ FileList::FileList(QWidget *parent)
             [this](const QString &why) { emit problem(why, runtimetexts::folderDetails(shownPath(m_path))); });
     connect(m_reader, &FolderReader::opened, this, [this] { moveTo(m_reader->openedPath()); });
     connect(m_reader, &FolderReader::refused, this, [this] {
-        if (m_askedName.isEmpty())
+        if (m_askedName.isEmpty() || m_reader->refusedUnasked())
             report(m_reader->problem(), m_asked);
         else
             notAFolder(m_asked, !m_askedName.contains('/') && !m_askedName.contains(QDir::separator()));
@@ -118,7 +118,10 @@ void FileList::setFileName(const QString &name)
         moveTo(target);
         return;
     case FolderReader::Opening::Refused:
-        notAFolder(target, bare);
+        if (m_reader->refusedUnasked())
+            report(m_reader->problem(), target);
+        else
+            notAFolder(target, bare);
         return;
     case FolderReader::Opening::Waiting:
         return;

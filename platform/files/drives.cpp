@@ -19,17 +19,11 @@ QString mediumGoneText(const QString &root)
 
 QString driveOf(const QString &path, const QList<Drive> &drives)
 {
-#ifdef Q_OS_WIN
-    constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
     QString best;
     const QString p = QDir::cleanPath(path);
     for (const Drive &d : drives) {
         const QString r = QDir::cleanPath(d.root);
-        const bool under = p.compare(r, cs) == 0 || p.startsWith(r.endsWith('/') ? r : r + '/', cs);
-        if (under && r.size() > best.size())
+        if (isAtOrUnder(p, r) && r.size() > QDir::cleanPath(best).size())
             best = d.root;
     }
     return best;
@@ -63,18 +57,21 @@ QString volumeName(const QString &root)
     return name == root ? QString() : name;
 }
 
+QString driveLabel(const Drive &mounted, const QString &name)
+{
+    // The system's root is named by its place alone.
+    if (name.isEmpty() || mounted.root == QLatin1String("/"))
+        return mounted.label;
+    return mounted.label + QStringLiteral(" [") + name + ']';
+}
+
 QList<Drive> availableDrives()
 {
     QList<Drive> drives = mountedDrives();
     // A single file bound into place (containers do this) is no volume.
     drives.removeIf([](const Drive &d) { return !isFolderPath(d.root); });
-    for (Drive &d : drives) {
-        if (d.label == d.root && d.root != QLatin1String("/")) {
-            const QString name = volumeName(d.root);
-            if (!name.isEmpty())
-                d.label += QStringLiteral(" [") + name + ']';
-        }
-    }
+    for (Drive &d : drives)
+        d.label = driveLabel(d, volumeName(d.root));
     return drives;
 }
 

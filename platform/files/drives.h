@@ -26,6 +26,9 @@ QList<Drive> availableDrives();
 QList<Drive> mountedDrives();
 // The name a volume gives itself, empty when none; asks the drive.
 QString volumeName(const QString &root);
+// What the player reads for a mounted drive whose volume gives itself name
+// (none: empty): "c: [SYSTEM]", "/media/pendrive [PENDRIVE]".
+QString driveLabel(const Drive &mounted, const QString &name);
 
 // Where a drive or folder list takes its drives from; the system's by
 // default, another one where a test needs drives this machine does not have.

@@ -1,9 +1,9 @@
 #include "filesystem.h"
 
-#include "detachedthread.h"
 #include "paths.h"
 
-#include <atomic>
+#include <QDir>
+
 #include <mutex>
 
 namespace fabro {
@@ -16,8 +16,6 @@ std::shared_ptr<FileSystem> &current()
     static std::shared_ptr<FileSystem> fs = std::make_shared<FileSystem>();
     return fs;
 }
-
-std::atomic<int> running{0};
 
 } // namespace
 
@@ -32,6 +30,17 @@ QString FileSystem::startFolder()
 {
     // The kernel keeps the current folder's path: no disk is asked.
     return currentFolder();
+}
+
+QString FileSystem::driveHolding(const QString &path)
+{
+    const QString drive = driveOf(path, mountedDrives());
+    return drive.isEmpty() ? QDir::rootPath() : drive;
+}
+
+bool FileSystem::answersAtOnce(const QString &)
+{
+    return false;
 }
 
 DriveProbe FileSystem::probeDrive(const QString &root)
@@ -69,24 +78,17 @@ void setFileSystem(std::shared_ptr<FileSystem> fileSystem)
     current() = fileSystem ? std::move(fileSystem) : std::make_shared<FileSystem>();
 }
 
-void startDiskWorker(std::function<void()> work)
+void askDisk(FileSystem &fs, const QString &path, const void *asker, DiskGatherer::Question question)
 {
-    ++running;
-    // Detached: nothing joins a thread that may never come back. Qt's
-    // thread pool is not used, since the application waits for it to empty
-    // before it ends. Without a thread the question is never answered, as
-    // for a disk that does not answer, and the lists say so.
-    const bool started = startDetachedThread([work = std::move(work)] {
-        work();
-        --running;
-    });
-    if (!started)
-        --running;
+    if (fs.answersAtOnce(path))
+        question(DiskGatherer::Turn::Run);
+    else
+        DiskGatherer::instance().ask(fs.driveHolding(path), asker, std::move(question));
 }
 
 int diskWorkersRunning()
 {
-    return running;
+    return DiskGatherer::instance().asking();
 }
 
 } // namespace fabro

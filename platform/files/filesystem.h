@@ -1,12 +1,12 @@
 #pragma once
 
+#include "diskgatherer.h"
 #include "drives.h"
 #include "folderscan.h"
 
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace fabro {
@@ -27,9 +27,9 @@ struct PathKind {
 // Everything the drive, folder and file lists ask of the disks, in one
 // place, so that a test can put a stand-in there. A network share whose
 // server went away keeps whoever asks it waiting in the kernel, for good:
-// the questions that go to a disk are asked on workers only (see
-// startDiskWorker), never on the window's thread. The system's own answers by
-// default.
+// the questions that go to a disk are asked through askDisk, on the disk
+// gatherer's threads, never on the window's thread. The system's own answers
+// by default.
 class FileSystem {
 public:
     virtual ~FileSystem();
@@ -39,6 +39,13 @@ public:
     virtual QList<Drive> mountedDrives();
     // The folder the program was started in.
     virtual QString startFolder();
+    // The drive that holds path, as the disk gatherer tells drives apart:
+    // the root of the mounted drive it is on.
+    virtual QString driveHolding(const QString &path);
+    // True where questions about path are answered from memory, at once: they
+    // are then asked on the asker's own thread (a stand-in's, or a file system
+    // with no disks to wait on).
+    virtual bool answersAtOnce(const QString &path);
 
     // These may wait on a disk as long as it does not answer.
     virtual DriveProbe probeDrive(const QString &root);
@@ -50,10 +57,10 @@ public:
 std::shared_ptr<FileSystem> currentFileSystem();
 void setFileSystem(std::shared_ptr<FileSystem> fileSystem);
 
-// Runs work on a thread of its own that nobody waits for: a worker stuck on
-// a dead share neither holds up the window nor keeps the program from ending.
-void startDiskWorker(std::function<void()> work);
-// How many such workers have not finished yet.
+// Puts a question about path to its disk through the disk gatherer (see
+// DiskGatherer), or at once where fs answers at once.
+void askDisk(FileSystem &fs, const QString &path, const void *asker, DiskGatherer::Question question);
+// How many questions are being asked of a disk now.
 int diskWorkersRunning();
 
 } // namespace fabro

@@ -35,16 +35,4 @@ FolderListing readFolder(const QString &path)
     return listing;
 }
 
-QString nearestReadableFolder(const QString &path)
-{
-    for (QString p = absoluteFolder(path);;) {
-        if (FolderScan(p, FolderScan::Keep::Folders).ok())
-            return p;
-        const QString above = folderAbove(p);
-        if (above == p)
-            return QDir::rootPath();
-        p = above;
-    }
-}
-
 } // namespace fabro

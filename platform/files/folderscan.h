@@ -53,8 +53,4 @@ struct FolderListing {
 };
 FolderListing readFolder(const QString &path);
 
-// The folder closest to path, path itself included, that can be opened; the
-// root when none can. Opens folders: on workers only.
-QString nearestReadableFolder(const QString &path);
-
 } // namespace fabro

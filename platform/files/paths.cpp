@@ -25,4 +25,14 @@ QString folderAbove(const QString &path)
     return above;
 }
 
+bool isAtOrUnder(const QString &path, const QString &folder)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    return path.compare(folder, cs) == 0 || path.startsWith(folder.endsWith('/') ? folder : folder + '/', cs);
+}
+
 } // namespace fabro

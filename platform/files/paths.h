@@ -13,6 +13,9 @@ QString currentFolder();
 QString absoluteFolder(const QString &path);
 // The folder that holds path (its parent); path itself for a root.
 QString folderAbove(const QString &path);
+// Whether path is folder or lies below it, both clean: letter case counts
+// where the system's names tell it apart (not on Windows).
+bool isAtOrUnder(const QString &path, const QString &folder);
 // Whether the path names a folder (a link to one included). Asks the disk.
 bool isFolderPath(const QString &path);
 // Whether anything is there, a link that leads nowhere included. Asks the

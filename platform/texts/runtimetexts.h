@@ -104,5 +104,13 @@ inline QString driveNotAnswering(const QString &folder)
 {
     return QStringLiteral("Napęd z folderem „%1” nie odpowiada. Można wybrać inny napęd albo folder.").arg(folder);
 }
+// The system gave no thread to read the folder on (its limit of threads or
+// memory reached): a refusal for now, not for good.
+inline QString noReaderThread(const QString &folder)
+{
+    return QStringLiteral("Folderu „%1” nie można teraz odczytać: system nie ma miejsca na kolejny wątek odczytu. "
+                          "Można spróbować ponownie za chwilę.")
+        .arg(folder);
+}
 
 } // namespace fabro::runtimetexts

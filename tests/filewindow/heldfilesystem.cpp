@@ -2,6 +2,9 @@
 
 #include <QDir>
 
+#include <chrono>
+#include <thread>
+
 using namespace fabro;
 
 // A folder's scan whose reading waits while the folder's reading is held.
@@ -95,6 +98,32 @@ QList<Drive> HeldFileSystem::mountedDrives()
     return drives;
 }
 
+QString HeldFileSystem::driveHolding(const QString &path)
+{
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        for (const QStringList *places : {&m_held, &m_heldReading}) {
+            for (const QString &p : *places) {
+                if (under(path, {p}))
+                    return p;
+            }
+        }
+    }
+    return FileSystem::driveHolding(path);
+}
+
+bool HeldFileSystem::answersAtOnce(const QString &path)
+{
+    std::lock_guard<std::mutex> l(m_lock);
+    return m_atOnce && !under(path, m_held) && !under(path, m_heldReading);
+}
+
+void HeldFileSystem::answerAtOnce(bool atOnce)
+{
+    std::lock_guard<std::mutex> l(m_lock);
+    m_atOnce = atOnce;
+}
+
 DriveProbe HeldFileSystem::probeDrive(const QString &root)
 {
     waitIfHeld(root, m_held);
@@ -113,8 +142,28 @@ PathKind HeldFileSystem::look(const QString &path)
     return FileSystem::look(path);
 }
 
+void HeldFileSystem::answerAfter(int ms)
+{
+    std::lock_guard<std::mutex> l(m_lock);
+    m_delayMs = ms;
+}
+
+int HeldFileSystem::opens(const QString &path)
+{
+    std::lock_guard<std::mutex> l(m_lock);
+    return m_opens.value(path);
+}
+
 std::unique_ptr<FolderScan> HeldFileSystem::openFolder(const QString &path, FolderScan::Keep keep)
 {
+    int delay;
+    {
+        std::lock_guard<std::mutex> l(m_lock);
+        ++m_opens[path];
+        delay = m_delayMs;
+    }
+    if (delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     waitIfHeld(path, m_held);
     return std::make_unique<HeldScan>(*this, path, keep);
 }

@@ -2,6 +2,7 @@
 // server went away: the window is played with a stand-in file system that
 // keeps chosen places waiting until the test lets them go, so that each case
 // holds, plays, checks the window answers, and then releases.
+#include "diskgatherer.h"
 #include "filesystem.h"
 #include "filewindowfixture.h"
 #include "form.h"
@@ -36,11 +37,16 @@ private slots:
         m_tree = std::make_unique<SavedGamesTree>();
         QVERIFY(m_tree->isValid());
         m_fs = std::make_shared<HeldFileSystem>();
+        // What is not held answers at once: each case's order of events is
+        // the same on a busy machine.
+        m_fs->answerAtOnce(true);
         setFileSystem(m_fs);
         QVERIFY(startGame());
     }
     void cleanup()
     {
+        DiskGatherer::instance().setThreadStarter({});
+        DiskGatherer::instance().setIdleExpiry(std::chrono::seconds(30));
         m_fs->release();
         QTRY_COMPARE(diskWorkersRunning(), 0);
         endGame();
@@ -263,6 +269,147 @@ private slots:
 
         QCOMPARE(finished.size(), 1);
         QVERIFY(diskWorkersRunning() > 0);
+    }
+
+    // An impatient player: the dead share chosen again and again, each time
+    // followed by the system's drive. The share keeps one thread waiting,
+    // however often it is chosen; once it is known not to answer, choosing it
+    // says so at once, and the lists stay where they were.
+    void deadShareChosenAgainAndAgainCostsOneThread()
+    {
+        m_fs->addDrive(m_tree->other(), "SERWER");
+        m_fs->hold(m_tree->other());
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
+        const QString system = SavedGamesTree::systemDrive();
+        QVERIFY(test::choose(drives(), m_tree->other()));
+        QTRY_VERIFY_WITH_TIMEOUT(note(folders()).contains("nie odpowiada"), 10000);
+        QVERIFY(test::choose(drives(), system));
+
+        for (int pick = 0; pick < 200; ++pick) {
+            QVERIFY(test::choose(drives(), m_tree->other()));
+            const QList<QMessageBox *> told = test::shownMessages(m_files->window());
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first()->text().contains("nie odpowiada"), qPrintable(told.first()->text()));
+            test::dismissMessages(m_files->window());
+            // Back on the drive whose folder the lists still show.
+            QCOMPARE(drives()->currentText(), system);
+            QCOMPARE(folders()->path(), SavedGamesTree::systemRoot());
+            QCOMPARE(files()->path(), SavedGamesTree::systemRoot());
+        }
+
+        QCOMPARE(m_fs->waiting(), 1);
+        // The pool, the thread that watches for silence, and the share's.
+        QVERIFY2(DiskGatherer::instance().threads() <= DiskGatherer::PoolSize + 2,
+                 qPrintable(QString::number(DiskGatherer::instance().threads())));
+        // The share comes back: it is asked afresh, and opens.
+        m_fs->release();
+        QTRY_COMPARE(diskWorkersRunning(), 0);
+        QVERIFY(test::choose(drives(), m_tree->other() + " [SERWER]"));
+        QTRY_COMPARE(files()->path(), m_tree->other());
+        QCOMPARE(test::items(files()), QStringList{"inny.fab"});
+    }
+
+    // The system gives no thread for a question (its limit of threads or of
+    // memory reached): the player is told at once, the lists stay, and the
+    // next pick is asked afresh.
+    void threadTheSystemRefusesIsToldAtOnce()
+    {
+        m_fs->answerAtOnce(false);
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
+        QTRY_VERIFY(!folders()->isReading() && !files()->isReading());
+        // No thread of the pool is left to fall back on.
+        DiskGatherer::instance().setIdleExpiry(std::chrono::milliseconds(0));
+        QTRY_COMPARE(DiskGatherer::instance().asking(), 0);
+        DiskGatherer::instance().setThreadStarter([](std::function<void()>) { return false; });
+        QTRY_VERIFY(DiskGatherer::instance().threads() <= 1);
+
+        QVERIFY(test::doubleClickItem(folders(), "stare"));
+
+        const QList<QMessageBox *> told = test::shownMessages(m_files->window());
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first()->text().contains("nie ma miejsca na kolejny wątek"), qPrintable(told.first()->text()));
+        test::dismissMessages(m_files->window());
+        QCOMPARE(folders()->path(), m_tree->games());
+        QCOMPARE(files()->path(), m_tree->games());
+
+        DiskGatherer::instance().setThreadStarter({});
+        QVERIFY(test::doubleClickItem(folders(), "stare"));
+        QTRY_COMPARE(folders()->path(), m_tree->games() + "/stare");
+        QTRY_COMPARE(files()->path(), m_tree->games() + "/stare");
+        QVERIFY(test::shownMessages(m_files->window()).isEmpty());
+    }
+
+    // The player leaves the window while its first folder is still being
+    // read, and comes back when it has been: the whole folder shows.
+    void leavingDuringTheFirstReadShowsTheWholeFolderOnReturn()
+    {
+        m_fs->hold(m_tree->games());
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
+        QCOMPARE(test::items(folders()), SavedGamesTree::chainTo(m_tree->games()));
+        QVERIFY(test::click(operationLabel()));
+        QVERIFY(m_main->isShown());
+
+        m_fs->release();
+        QTRY_VERIFY(!folders()->isReading() && !files()->isReading());
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
+
+        QCOMPARE(test::items(folders()), SavedGamesTree::chainTo(m_tree->games()) + SavedGamesTree::gameFolders());
+        QCOMPARE(test::items(files()), SavedGamesTree::gameFiles());
+        QCOMPARE(note(folders()), QString());
+    }
+
+    // Minimising the window is not leaving it: a folder picked on a slow
+    // disk opens when it answers, the window minimised meanwhile.
+    void minimisingKeepsAPickWaiting()
+    {
+        const QString old = m_tree->games() + "/stare";
+        m_fs->hold(old);
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
+        QVERIFY(test::doubleClickItem(folders(), "stare"));
+        QVERIFY(folders()->isWaiting());
+
+        m_files->window()->showMinimized();
+        QTRY_VERIFY(m_files->window()->isMinimized());
+        m_files->window()->showNormal();
+        QTRY_VERIFY(!m_files->window()->isMinimized());
+        m_fs->release();
+
+        QTRY_COMPARE(folders()->path(), old);
+        QTRY_COMPARE(files()->path(), old);
+        QCOMPARE(test::items(files()), QStringList{"stary.fab"});
+    }
+
+    // One action, one read: the file list set to the folder that the folder
+    // list has just opened takes its files from the same read, and on a disk
+    // that takes its time it has moved whenever the folder list has.
+    void eachFolderIsReadOnceForBothLists()
+    {
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
+        const QString old = m_tree->games() + "/stare";
+        QVERIFY(test::doubleClickItem(folders(), "stare"));
+        QCOMPARE(files()->path(), old);
+        QCOMPARE(m_fs->opens(old), 1);
+        // The folder shown, opened again, is read afresh: once.
+        QVERIFY(test::doubleClickItem(folders(), "stare"));
+        QCOMPARE(m_fs->opens(old), 2);
+        QCOMPARE(test::items(files()), QStringList{"stary.fab"});
+    }
+
+    void fileListMovesWithTheFolderListOnADiskThatTakesItsTime()
+    {
+        m_fs->answerAtOnce(false);
+        m_fs->answerAfter(30);
+        m_fs->addDrive(m_tree->other(), "");
+        QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
+        QTRY_VERIFY(!folders()->isReading() && !files()->isReading());
+        QStringList happened;
+        connect(folders(), &DirList::Change, this, [&] { happened << "Dir1 Change, files at " + files()->path(); });
+
+        QVERIFY(test::choose(drives(), m_tree->other()));
+
+        QTRY_COMPARE(happened, QStringList{"Dir1 Change, files at " + m_tree->other()});
+        QTRY_COMPARE(test::items(files()), QStringList{"inny.fab"});
+        QCOMPARE(m_fs->opens(m_tree->other()), 1);
     }
 
 private:

@@ -4,6 +4,7 @@
 // player opens the file window, moves between folders, opens the drive list,
 // chooses the dead drive, chooses another, goes back and closes; and a
 // program closed while a worker waits on the share ends at once.
+#include "atoncefilesystem.h"
 #include "deadshare.h"
 #include "dirlist.h"
 #include "drivelist.h"
@@ -15,7 +16,8 @@
 #include "game.h"
 #include "player.h"
 #include "playerinput.h"
-#include "program.h"
+#include "paths.h"
+#include "processstart.h"
 #include "projectfabro2.h"
 #include "savedgamestree.h"
 
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -59,6 +62,20 @@ int playAndClose(int &argc, char **argv, const QString &dead)
         });
     });
 }
+
+// The system's disks answered at once, but for the share, which is asked as
+// the program asks it: on the disk gatherer's threads.
+class AtOnceButTheShare : public test::AtOnceFileSystem {
+public:
+    explicit AtOnceButTheShare(const QString &share)
+        : m_share(share)
+    {
+    }
+    bool answersAtOnce(const QString &path) override { return !isAtOrUnder(path, m_share); }
+
+private:
+    const QString m_share;
+};
 
 } // namespace
 
@@ -123,6 +140,8 @@ private slots:
             watchdog.join();
         });
         const QString dead = m_share->mountPoint();
+        setFileSystem(std::make_shared<AtOnceButTheShare>(dead));
+        const auto systemDisks = qScopeGuard([] { setFileSystem(nullptr); });
         m_program = std::make_unique<Program>(game::words());
         buildPROJECTFABRO2(*m_program);
         m_program->start();
@@ -156,7 +175,13 @@ private slots:
         QVERIFY(test::choose(drives(), "/"));
         QCOMPARE(folders()->path(), QString("/"));
         QCOMPARE(fileList()->path(), QString("/"));
+        // Known by now not to answer: chosen again, it says so at once.
         QVERIFY(test::choose(drives(), dead));
+        const QList<QMessageBox *> told = test::shownMessages(files->window());
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first()->text().contains("nie odpowiada"), qPrintable(told.first()->text()));
+        test::dismissMessages(files->window());
+        QCOMPARE(folders()->path(), QString("/"));
         QVERIFY(test::click(test::widget<QLabel>(*files, Form2Names::Lblplikoperacja)));
         QVERIFY(main->isShown());
         QVERIFY(test::clickMenu(main->window(), Form1Names::mnzapisz));

@@ -576,19 +576,11 @@ private slots:
     }
 
 private:
-    // The file window opened from the main window's menu. The window waits a
-    // moment for a disk and shows the lists as they come after it; under
-    // Wine on a busy machine a small folder can take longer than that
-    // moment, and there the test waits for the lists as the player would.
+    // The file window opened from the main window's menu. Its disks answer
+    // at once (see FileWindowFixture).
     bool openFiles(const QString &entry)
     {
-        if (!test::clickMenu(m_main->window(), entry))
-            return false;
-#ifdef Q_OS_WIN
-        if (m_files->isShown())
-            return QTest::qWaitFor([this] { return !folders()->isReading() && !files()->isReading(); });
-#endif
-        return true;
+        return test::clickMenu(m_main->window(), entry);
     }
 
     // The drive the list shows, without the name a volume gives itself,

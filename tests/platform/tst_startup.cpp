@@ -1,6 +1,6 @@
 // What the runtime settles at start: the face every stored font falls back
 // to, a picture kept as raw pixels, and the platform theme on each desktop.
-#include "program.h"
+#include "processstart.h"
 #include "rawpicture.h"
 #include "systemlook.h"
 

@@ -1,5 +1,7 @@
 #include "filewindowfixture.h"
 
+#include "atoncefilesystem.h"
+
 #include "dirlist.h"
 #include "drivelist.h"
 #include "filelist.h"
@@ -15,10 +17,18 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include <typeinfo>
+
 namespace fabro::test {
 
 bool FileWindowFixture::startGame()
 {
+    // A test that brought no stand-in of its own plays on the system's disks,
+    // answered at once.
+    const std::shared_ptr<FileSystem> current = currentFileSystem();
+    m_ownFileSystem = typeid(*current) == typeid(FileSystem);
+    if (m_ownFileSystem)
+        setFileSystem(std::make_shared<AtOnceFileSystem>());
     m_program = std::make_unique<Program>(game::words());
     buildPROJECTFABRO2(*m_program);
     m_program->start();
@@ -32,6 +42,8 @@ void FileWindowFixture::endGame()
     m_main = m_files = nullptr;
     m_program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (std::exchange(m_ownFileSystem, false))
+        setFileSystem(nullptr);
 }
 
 QLabel *FileWindowFixture::operationLabel() const { return widget<QLabel>(*m_files, Form2Names::Lblplikoperacja); }

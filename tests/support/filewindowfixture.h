@@ -27,7 +27,8 @@ namespace fabro::test {
 class FileWindowFixture : public QObject {
 protected:
     // The program built and started; false if its main window never came
-    // on screen.
+    // on screen. On the system's disks, answered at once (see
+    // AtOnceFileSystem), unless the test has put a stand-in in place.
     [[nodiscard]] bool startGame();
     // The program ended and its windows deleted.
     void endGame();
@@ -43,6 +44,9 @@ protected:
     std::unique_ptr<Program> m_program;
     Form *m_main = nullptr;
     Form *m_files = nullptr;
+
+private:
+    bool m_ownFileSystem = false;
 };
 
 } // namespace fabro::test

@@ -11,13 +11,16 @@
 namespace fabro {
 
 class FileSystem;
+class FolderRead;
 
 // Reads folders for the folder or the file list without holding up the
-// window. Everything that asks a disk runs on a worker: the window's thread
-// waits a moment for the answer, so that a folder on a disk that answers is
-// there before open returns, as the lists' change events need; a folder
-// that takes longer follows later, and one whose disk does not answer at
-// all leaves the window answering the player meanwhile.
+// window. Everything that asks a disk goes through the disk gatherer (see
+// FolderRead): the window's thread waits a moment for the answer (see
+// ListPacing), so that a folder on a disk that answers is there before open
+// returns, as the lists' change events need; a folder that takes longer
+// follows later, and one whose disk does not answer at all leaves the window
+// answering the player meanwhile. The file list set to the folder that the
+// folder list has just opened takes its files from the same read.
 //
 // Two folders at most are in hand: the one the list shows, which goes on
 // being read, and the one asked for next. The folder shown is dropped only
@@ -60,6 +63,9 @@ public:
     QString problem() const { return m_problem; }
     bool refusedExists() const { return m_refusedExists; }
     bool refusedFolder() const { return m_refusedFolder; }
+    // True when the disk was not even asked: its drive does not answer, or
+    // the system had no thread for the question.
+    bool refusedUnasked() const { return m_refusedUnasked; }
     // Drops the folder asked for and not yet open; the folder shown stays.
     void dropWaiting();
     // True until every name of the folder shown has come.
@@ -84,12 +90,9 @@ signals:
     void busyChanged();
 
 private:
-    struct Job;
-    std::shared_ptr<Job> start(const QString &path, bool climb);
-    void answer(const std::shared_ptr<Job> &job);
-    bool takeOpening(const std::shared_ptr<Job> &job);
-    void takeNames(const std::shared_ptr<Job> &job);
-    static void drop(const std::shared_ptr<Job> &job);
+    void answer(const std::shared_ptr<FolderRead> &read);
+    bool takeOpening();
+    void takeNames();
     void deliver(QStringList names);
     void sendPart();
     void stopSending();
@@ -97,13 +100,16 @@ private:
 
     const FolderScan::Keep m_keep;
     std::shared_ptr<FileSystem> m_fs;
-    // The folder shown while it is read, and the one asked for next.
-    std::shared_ptr<Job> m_shown;
-    std::shared_ptr<Job> m_next;
+    // The folder shown (kept for the file list to share, and to be read
+    // afresh when asked again), and the one asked for next.
+    std::shared_ptr<FolderRead> m_shown;
+    std::shared_ptr<FolderRead> m_next;
+    bool m_namesTaken = false;
     QString m_openedPath;
     QString m_problem;
     bool m_refusedExists = false;
     bool m_refusedFolder = false;
+    bool m_refusedUnasked = false;
     QStringList m_pending;
     qsizetype m_sent = 0;
     QTimer m_parts;
