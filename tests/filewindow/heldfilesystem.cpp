@@ -1,7 +1,10 @@
 #include "heldfilesystem.h"
 
+#include "paths.h"
+
 #include <QDir>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -34,11 +37,7 @@ HeldFileSystem::~HeldFileSystem()
 
 bool HeldFileSystem::under(const QString &path, const QStringList &places)
 {
-    for (const QString &p : places) {
-        if (path == p || path.startsWith(p + '/'))
-            return true;
-    }
-    return false;
+    return std::any_of(places.cbegin(), places.cend(), [&](const QString &p) { return isAtOrUnder(path, p); });
 }
 
 void HeldFileSystem::hold(const QString &path)
@@ -104,7 +103,7 @@ QString HeldFileSystem::driveHolding(const QString &path)
         std::lock_guard<std::mutex> l(m_lock);
         for (const QStringList *places : {&m_held, &m_heldReading}) {
             for (const QString &p : *places) {
-                if (under(path, {p}))
+                if (isAtOrUnder(path, p))
                     return p;
             }
         }

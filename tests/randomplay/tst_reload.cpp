@@ -160,8 +160,11 @@ private slots:
                         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
                     return list;
                 };
-                if (!doubleClickItem(readFully(widget<DirList>(opened, Form2Names::Dir1)), "Gry"))
+                auto *folders = widget<DirList>(opened, Form2Names::Dir1);
+                if (!doubleClickItem(readFully(folders), "Gry"))
                     return false;
+                // The file list follows inside the folder list's move.
+                readFully(folders);
                 if (!pick(readFully(widget<FileList>(opened, Form2Names::File1)), "zapis.fab"))
                     return false;
             }
