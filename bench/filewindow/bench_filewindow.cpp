@@ -415,7 +415,9 @@ int main(int argc, char **argv)
             std::filesystem::remove_all(top.toStdString(), ignored);
             ::mkdir(top.constData(), 0755);
             for (const char *mode : {"play", "impatient"}) {
-                if (!benchDeadShare(top, mode))
+                const QByteArray own = top + '/' + mode;
+                ::mkdir(own.constData(), 0755);
+                if (!benchDeadShare(own, mode))
                     ++failures;
             }
             // Only once the share is unmounted: removing goes through it.
