@@ -48,6 +48,19 @@ inline QString deviceError(const QString &path)
 {
     return QStringLiteral("Błąd urządzenia przy odczycie folderu „%1”.").arg(path);
 }
+// A folder on a network share whose server or connection went away, before
+// the folder was opened or while it was read.
+inline QString networkFolderGone(const QString &path)
+{
+    return QStringLiteral("Udział sieciowy z folderem „%1” jest niedostępny: serwer nie odpowiada albo połączenie "
+                          "zostało przerwane.")
+        .arg(path);
+}
+// A folder whose reading the system broke off part way.
+inline QString readCutShort(const QString &path)
+{
+    return QStringLiteral("Odczyt folderu „%1” został przerwany przed końcem.").arg(path);
+}
 // Where the system says no more than that.
 inline QString cannotReadFolder(const QString &path)
 {

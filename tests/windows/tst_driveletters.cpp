@@ -110,8 +110,9 @@ private slots:
         MappedLetter n(L'N', QStringLiteral("\\Device\\FabroNoMedium"), true);
         QVERIFY(n.ok());
         QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
-        if (!driveLetters().contains("n:"))
-            QSKIP("the system does not list a drive letter without its device");
+        // The list is the system's letters, which no disk is asked for: all
+        // there at once. Without N: the test would prove nothing, so it fails.
+        QVERIFY2(driveLetters().contains("n:"), qPrintable(driveLetters().join(' ')));
         const QString before = folders()->path();
 
         QVERIFY(test::choose(drives(), entryOf("n:")));
