@@ -215,7 +215,10 @@ int runImpatientCase(Form &files, const QString &dead)
         if (!test::choose(drives, dead))
             return 1;
         settle(5);
-        if (!test::choose(drives, "/"))
+        // Once the share is known not to answer, each pick says so: the
+        // player closes the message.
+        test::dismissMessages(files.window());
+        if (drives->currentText() != QLatin1String("/") && !test::choose(drives, "/"))
             return 1;
         settle(5);
     }
