@@ -8,6 +8,9 @@ run() { "$FABRO_BUILD/wine-run" "$@"; }
 cleanup() { run --stop >/dev/null 2>&1 || true; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "${FABRO_CHECK:-installer}: FAIL: $*" >&2; exit 1; }
+# A command of the check itself that fails where no check expected it says
+# which (not inherited by functions and subshells, whose failures are tested).
+trap 'echo "${FABRO_CHECK:-installer}: FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 # A Windows folder of the prefix (%LOCALAPPDATA%...), and a Windows path as a host path.
 folder() { run cmd /c echo "%$1%" | tr -d '\r'; }
 unix() { run winepath -u "$1" 2>/dev/null | tr -d '\r'; }
