@@ -11,9 +11,11 @@ fail() { echo "${FABRO_CHECK:-installer}: FAIL: $*" >&2; exit 1; }
 # A command of the check itself that fails where no check expected it says
 # which (not inherited by functions and subshells, whose failures are tested).
 trap 'echo "${FABRO_CHECK:-installer}: FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-# A Windows folder of the prefix (%LOCALAPPDATA%...), and a Windows path as a host path.
-folder() { run cmd /c echo "%$1%" | tr -d '\r'; }
-unix() { run winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+# A Windows folder of the prefix (%LOCALAPPDATA%...), asked once below, and a
+# path on C: as a host path (without Wine: every start of a Wine program is
+# one more chance of Wine's "wine client error" on a busy machine).
+folder() { printf '%s\n' "${folders[$1]:?}"; }
+unix() { local p=${1#[Cc]:\\}; printf '%s/drive_c/%s\n' "$FABRO_WINEPREFIX" "${p//\\//}"; }
 # The value of a registry value, or nothing: value KEY NAME
 value() { run reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
 
@@ -50,3 +52,9 @@ play() {
 
 run wineboot --init >/dev/null 2>&1 || true
 run --wait
+declare -A folders
+for f in LOCALAPPDATA APPDATA PUBLIC; do
+    folders[$f]=$(run cmd /c echo "%$f%" | tr -d '\r')
+done
+run --wait
+[ -n "${folders[LOCALAPPDATA]}" ] && [ -n "${folders[APPDATA]}" ] && [ -n "${folders[PUBLIC]}" ] || fail "the prefix's folders: ${folders[*]}"
