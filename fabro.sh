@@ -104,7 +104,7 @@ windows)
     kill "$session" 2>/dev/null || true
     wait "$session" 2>/dev/null || true
     [ "$tests" = 0 ] || exit "$tests"
-    cmake --build "$top/build-windows" --target installer portable
+    cmake --build "$top/build-windows" --target installer msi portable
     export FABRO_TOP="$top" FABRO_BUILD="$top/build-windows"
     for step in "$top"/tools/ci/windows/[0-9]*.sh; do
         echo "fabro: $(basename "$step")"
