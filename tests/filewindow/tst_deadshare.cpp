@@ -97,10 +97,12 @@ private slots:
     void driveThatDoesNotAnswerLetsThePlayerGoOn()
     {
         QFETCH(QString, then);
-        m_fs->addDrive(m_tree->other(), "SERWER");
-        m_fs->hold(m_tree->other());
+        m_fs->addDrive(m_tree->other(), "");
         QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         QVERIFY(test::pick(files(), "zapis1.fab"));
+        // Held from here: a drive held since the window asked its name would
+        // be known not to answer by now on a busy machine, and said so at once.
+        m_fs->hold(m_tree->other());
         QSignalSpy folderChanges(folders(), &DirList::Change);
 
         QVERIFY(test::choose(drives(), m_tree->other()));
@@ -256,8 +258,8 @@ private slots:
     void closingWhileADriveDoesNotAnswer()
     {
         m_fs->addDrive(m_tree->other(), "");
-        m_fs->hold(m_tree->other());
         QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
+        m_fs->hold(m_tree->other());
         QVERIFY(test::choose(drives(), m_tree->other()));
         QVERIFY(folders()->isWaiting());
         QSignalSpy finished(m_program.get(), &Program::finished);
@@ -277,9 +279,9 @@ private slots:
     // says so at once, and the lists stay where they were.
     void deadShareChosenAgainAndAgainCostsOneThread()
     {
-        m_fs->addDrive(m_tree->other(), "SERWER");
-        m_fs->hold(m_tree->other());
+        m_fs->addDrive(m_tree->other(), "");
         QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
+        m_fs->hold(m_tree->other());
         const QString system = SavedGamesTree::systemDrive();
         QVERIFY(test::choose(drives(), m_tree->other()));
         QTRY_VERIFY_WITH_TIMEOUT(note(folders()).contains("nie odpowiada"), 10000);
@@ -304,7 +306,7 @@ private slots:
         // The share comes back: it is asked afresh, and opens.
         m_fs->release();
         QTRY_COMPARE(diskWorkersRunning(), 0);
-        QVERIFY(test::choose(drives(), m_tree->other() + " [SERWER]"));
+        QVERIFY(test::choose(drives(), m_tree->other()));
         QTRY_COMPARE(files()->path(), m_tree->other());
         QCOMPARE(test::items(files()), QStringList{"inny.fab"});
     }

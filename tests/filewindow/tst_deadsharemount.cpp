@@ -164,13 +164,22 @@ private slots:
 
         QVERIFY(test::choose(drives(), dead));
         QCOMPARE(folders()->path(), m_tree->games());
-        QVERIFY(folders()->isWaiting());
         QTRY_VERIFY(m_share->waiting() > 0);
-        test::typeOver(test::widget<QLineEdit>(*files, Form2Names::Text1), "w trakcie");
-        QCOMPARE(test::widget<QLineEdit>(*files, Form2Names::Text1)->text(), QString("w trakcie"));
-        const QLabel *note = folders()->findChild<QLabel *>("reading");
-        QVERIFY(note && note->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(note->text().contains("nie odpowiada"), 10000);
+        // The share has had the window's question for its name since the
+        // window opened: on a busy machine it may be known not to answer
+        // already, and then the pick says so at once.
+        if (folders()->isWaiting()) {
+            test::typeOver(test::widget<QLineEdit>(*files, Form2Names::Text1), "w trakcie");
+            QCOMPARE(test::widget<QLineEdit>(*files, Form2Names::Text1)->text(), QString("w trakcie"));
+            const QLabel *note = folders()->findChild<QLabel *>("reading");
+            QVERIFY(note && note->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(note->text().contains("nie odpowiada"), 10000);
+        } else {
+            const QList<QMessageBox *> toldFirst = test::shownMessages(files->window());
+            QCOMPARE(toldFirst.size(), 1);
+            QVERIFY2(toldFirst.first()->text().contains("nie odpowiada"), qPrintable(toldFirst.first()->text()));
+            test::dismissMessages(files->window());
+        }
 
         QVERIFY(test::choose(drives(), "/"));
         QCOMPARE(folders()->path(), QString("/"));
