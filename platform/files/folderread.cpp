@@ -129,13 +129,7 @@ void FolderRead::Data::ask(const std::shared_ptr<FileSystem> &fs, const void *as
 
 void FolderRead::Data::refuse(const QString &problem)
 {
-    answer([&] {
-        opening.answered = true;
-        opening.opened = false;
-        opening.unasked = true;
-        opening.openedPath = path;
-        opening.problem = problem;
-    });
+    answer([&] { opening = {.answered = true, .unasked = true, .openedPath = path, .problem = problem}; });
 }
 
 void FolderRead::Data::run(FileSystem &fs)
@@ -157,11 +151,7 @@ void FolderRead::Data::run(FileSystem &fs)
     }
     const bool opened = scan->ok();
     answer([&] {
-        opening.answered = true;
-        opening.opened = opened;
-        opening.openedPath = at;
-        opening.problem = problem;
-        opening.kind = kind;
+        opening = {.answered = true, .opened = opened, .openedPath = at, .problem = problem, .kind = kind};
     });
     if (!opened)
         return;

@@ -2,8 +2,6 @@
 
 #include "filesystem.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
