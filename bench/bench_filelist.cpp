@@ -4,8 +4,8 @@
 // parts), the same up to the first paint of the list on screen, and the
 // move away from it to an empty folder. Median of several runs, on the
 // offscreen platform unless another one is asked for.
-#include "filelist.h"
-#include "folderscan.h"
+#include "controls/filelist.h"
+#include "files/folderscan.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the game's windows and programs share.
-#include "program.h"
+#include "kernel/program.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "form1.h"
 
 #include "game.h"
+#include "kernel/program.h"
 #include "productname.h"
-#include "program.h"
 
 namespace fabro {
 

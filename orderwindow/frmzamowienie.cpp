@@ -1,7 +1,7 @@
 #include "frmzamowienie.h"
 
 #include "game.h"
-#include "program.h"
+#include "kernel/program.h"
 
 namespace fabro {
 

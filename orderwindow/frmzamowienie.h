@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form.h"
 #include "game.h"
+#include "kernel/form.h"
 
 namespace fabro {
 

@@ -1,7 +1,7 @@
 #include "fabro.h"
 
 #include "fabroform1.h"
-#include "program.h"
+#include "kernel/program.h"
 
 namespace fabro {
 

@@ -1,6 +1,6 @@
 #include "projectfabro.h"
 
-#include "program.h"
+#include "kernel/program.h"
 #include "projectfabrofiles.h"
 #include "projectfabroform1.h"
 #include "projectfabroorder.h"

@@ -1,7 +1,7 @@
 #include "projectfabrofiles.h"
 
 #include "form2.h"
-#include "program.h"
+#include "kernel/program.h"
 
 namespace fabro {
 

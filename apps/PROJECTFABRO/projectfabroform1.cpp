@@ -1,7 +1,7 @@
 #include "projectfabroform1.h"
 
 #include "form1.h"
-#include "program.h"
+#include "kernel/program.h"
 
 namespace fabro {
 

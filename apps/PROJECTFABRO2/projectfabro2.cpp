@@ -3,7 +3,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "frmzamowienie.h"
-#include "program.h"
+#include "kernel/program.h"
 
 namespace fabro {
 

@@ -1,7 +1,7 @@
 #include "fabro2.h"
 
 #include "fabro2form1.h"
-#include "program.h"
+#include "kernel/program.h"
 
 namespace fabro {
 

@@ -32,14 +32,14 @@
 // The trees are made in the given folder (default: a new one under /tmp)
 // and removed at the end. On the offscreen platform unless QT_QPA_PLATFORM
 // says otherwise.
+#include "controls/dirlist.h"
+#include "controls/drivelist.h"
+#include "controls/filelist.h"
 #include "deadshare.h"
-#include "dirlist.h"
-#include "drivelist.h"
-#include "filelist.h"
 #include "form1.h"
 #include "form2.h"
+#include "kernel/program.h"
 #include "player.h"
-#include "program.h"
 #include "projectfabro2.h"
 
 #include <QApplication>

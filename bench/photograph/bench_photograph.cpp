@@ -9,9 +9,9 @@
 //
 // On the offscreen platform unless QT_QPA_PLATFORM says otherwise. Run each
 // window scale in a process of its own: the peak is the process's.
-#include "program.h"
+#include "kernel/program.h"
+#include "look/rawpicture.h"
 #include "projectfabro2.h"
-#include "rawpicture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,8 +13,8 @@
 #include "form1.h"
 #include "form2.h"
 #include "frmzamowienie.h"
+#include "kernel/processstart.h"
 #include "player.h"
-#include "processstart.h"
 #include "projectfabro2.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "accessiblecontrols.h"
+#include "accessibility/accessiblecontrols.h"
 
-#include "label.h"
-#include "labelaccessible.h"
-#include "textbox.h"
-#include "textboxaccessible.h"
+#include "accessibility/labelaccessible.h"
+#include "accessibility/textboxaccessible.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
 
 #include <QAccessible>
 

@@ -1,6 +1,6 @@
-#include "labelaccessible.h"
+#include "accessibility/labelaccessible.h"
 
-#include "label.h"
+#include "controls/label.h"
 
 #include <QShortcut>
 

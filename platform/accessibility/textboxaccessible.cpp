@@ -1,6 +1,6 @@
-#include "textboxaccessible.h"
+#include "accessibility/textboxaccessible.h"
 
-#include "textbox.h"
+#include "controls/textbox.h"
 
 namespace fabro {
 

@@ -1,11 +1,11 @@
-#include "dirlist.h"
+#include "controls/dirlist.h"
 
-#include "dirlistdelegate.h"
-#include "filesystem.h"
-#include "folderreader.h"
-#include "names.h"
-#include "readingnote.h"
-#include "runtimetexts.h"
+#include "controls/dirlistdelegate.h"
+#include "controls/folderreader.h"
+#include "controls/readingnote.h"
+#include "files/filesystem.h"
+#include "files/names.h"
+#include "texts/runtimetexts.h"
 
 #include <QDir>
 #include <QKeyEvent>

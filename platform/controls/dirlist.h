@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drives.h"
-#include "paths.h"
+#include "files/drives.h"
+#include "files/paths.h"
 
 #include <QListWidget>
 

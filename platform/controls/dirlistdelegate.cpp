@@ -1,4 +1,4 @@
-#include "dirlistdelegate.h"
+#include "controls/dirlistdelegate.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

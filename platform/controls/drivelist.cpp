@@ -1,9 +1,9 @@
-#include "drivelist.h"
+#include "controls/drivelist.h"
 
-#include "filesystem.h"
-#include "names.h"
-#include "paths.h"
-#include "runtimetexts.h"
+#include "files/filesystem.h"
+#include "files/names.h"
+#include "files/paths.h"
+#include "texts/runtimetexts.h"
 
 #include <QDir>
 #include <QHash>

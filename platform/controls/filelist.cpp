@@ -1,12 +1,12 @@
-#include "filelist.h"
+#include "controls/filelist.h"
 
-#include "filesystem.h"
-#include "folderreader.h"
-#include "folderscan.h"
-#include "names.h"
-#include "paths.h"
-#include "readingnote.h"
-#include "runtimetexts.h"
+#include "controls/folderreader.h"
+#include "controls/readingnote.h"
+#include "files/filesystem.h"
+#include "files/folderscan.h"
+#include "files/names.h"
+#include "files/paths.h"
+#include "texts/runtimetexts.h"
 
 #include <QDir>
 

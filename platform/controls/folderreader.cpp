@@ -1,8 +1,8 @@
-#include "folderreader.h"
+#include "controls/folderreader.h"
 
-#include "filesystem.h"
-#include "folderread.h"
-#include "listpacing.h"
+#include "controls/listpacing.h"
+#include "files/filesystem.h"
+#include "files/folderread.h"
 
 #include <algorithm>
 
@@ -42,8 +42,8 @@ FolderReader::Opening FolderReader::open(const QString &path, bool climb)
         if (const std::shared_ptr<FolderRead> told = weak.lock())
             answer(told);
     });
-    ListPacing::waited(read->waitFor(ListPacing::waitLeft(ListPacing::AnswerWait),
-                                     ListPacing::waitLeft(ListPacing::NamesWait)));
+    ListPacing::waited(
+        read->waitFor(ListPacing::waitLeft(ListPacing::AnswerWait), ListPacing::waitLeft(ListPacing::NamesWait)));
     if (!read->opening().answered) {
         m_silentNow = false;
         m_silent.start();

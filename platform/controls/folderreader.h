@@ -1,6 +1,6 @@
 #pragma once
 
-#include "folderscan.h"
+#include "files/folderscan.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "listpacing.h"
+#include "controls/listpacing.h"
 
-#include "diskgatherer.h"
+#include "files/diskgatherer.h"
 
 #include <QTimer>
 

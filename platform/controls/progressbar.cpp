@@ -1,4 +1,4 @@
-#include "progressbar.h"
+#include "controls/progressbar.h"
 
 namespace fabro {
 

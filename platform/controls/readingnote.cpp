@@ -1,8 +1,8 @@
-#include "readingnote.h"
+#include "controls/readingnote.h"
 
-#include "folderreader.h"
-#include "names.h"
-#include "runtimetexts.h"
+#include "controls/folderreader.h"
+#include "files/names.h"
+#include "texts/runtimetexts.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "timer.h"
+#include "controls/timer.h"
 
 #include <QMetaMethod>
 

@@ -1,4 +1,4 @@
-#include "formspec.h"
+#include "declaration/formspec.h"
 
 #include <algorithm>
 

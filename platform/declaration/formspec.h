@@ -1,6 +1,6 @@
 #pragma once
 
-#include "twips.h"
+#include "declaration/twips.h"
 
 #include <QColor>
 #include <QKeySequence>

@@ -1,4 +1,4 @@
-#include "installedicon.h"
+#include "desktop/installedicon.h"
 
 #include <QStandardPaths>
 

@@ -1,4 +1,4 @@
-#include "windowframe.h"
+#include "desktop/windowframe.h"
 
 #include "fabroconfig.h"
 

@@ -1,4 +1,4 @@
-#include "detachedthread.h"
+#include "files/detachedthread.h"
 
 #include <system_error>
 #include <thread>

@@ -1,6 +1,6 @@
-#include "diskgatherer.h"
+#include "files/diskgatherer.h"
 
-#include "detachedthread.h"
+#include "files/detachedthread.h"
 
 #include <QCoreApplication>
 
@@ -220,7 +220,8 @@ void DiskGatherer::ask(const QString &drive, const void *asker, Question questio
     if (s.silent) {
         at = Turn::NotAnswering;
     } else {
-        auto same = std::find_if(s.waiting.begin(), s.waiting.end(), [&](const Waiting &w) { return w.asker == asker; });
+        auto same
+            = std::find_if(s.waiting.begin(), s.waiting.end(), [&](const Waiting &w) { return w.asker == asker; });
         if (same != s.waiting.end())
             same->question = std::move(question); // the earlier one is dropped
         else

@@ -1,9 +1,9 @@
-#include "drives.h"
+#include "files/drives.h"
 
-#include "mounttable.h"
-#include "names.h"
-#include "paths.h"
-#include "runtimetexts.h"
+#include "files/mounttable.h"
+#include "files/names.h"
+#include "files/paths.h"
+#include "texts/runtimetexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "filesystem.h"
+#include "files/filesystem.h"
 
-#include "paths.h"
+#include "files/paths.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "diskgatherer.h"
-#include "drives.h"
-#include "folderscan.h"
+#include "files/diskgatherer.h"
+#include "files/drives.h"
+#include "files/folderscan.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "folderread.h"
+#include "files/folderread.h"
 
-#include "diskgatherer.h"
-#include "names.h"
-#include "paths.h"
-#include "runtimetexts.h"
+#include "files/diskgatherer.h"
+#include "files/names.h"
+#include "files/paths.h"
+#include "texts/runtimetexts.h"
 
 #include <QHash>
 
@@ -150,9 +150,7 @@ void FolderRead::Data::run(FileSystem &fs)
         scan = fs.openFolder(at, FolderScan::Keep::Both);
     }
     const bool opened = scan->ok();
-    answer([&] {
-        opening = {.answered = true, .opened = opened, .openedPath = at, .problem = problem, .kind = kind};
-    });
+    answer([&] { opening = {.answered = true, .opened = opened, .openedPath = at, .problem = problem, .kind = kind}; });
     if (!opened)
         return;
     while (!dropped && !scan->readSome(1024)) { }

@@ -1,7 +1,7 @@
-#include "folderscan.h"
+#include "files/folderscan.h"
 
-#include "namesort.h"
-#include "paths.h"
+#include "files/namesort.h"
+#include "files/paths.h"
 
 #include <QDir>
 

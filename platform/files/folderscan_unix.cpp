@@ -1,7 +1,7 @@
-#include "folderscan.h"
+#include "files/folderscan.h"
 
-#include "names.h"
-#include "runtimetexts.h"
+#include "files/names.h"
+#include "texts/runtimetexts.h"
 
 #include <cerrno>
 #include <dirent.h>

@@ -1,8 +1,8 @@
-#include "folderscan.h"
+#include "files/folderscan.h"
 
-#include "longpath_windows.h"
-#include "paths.h"
-#include "scanproblem_windows.h"
+#include "files/longpath_windows.h"
+#include "files/paths.h"
+#include "files/scanproblem_windows.h"
 
 #include <windows.h>
 

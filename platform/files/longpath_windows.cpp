@@ -1,4 +1,4 @@
-#include "longpath_windows.h"
+#include "files/longpath_windows.h"
 
 #include <QStringList>
 

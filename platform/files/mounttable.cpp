@@ -1,6 +1,6 @@
-#include "mounttable.h"
+#include "files/mounttable.h"
 
-#include "names.h"
+#include "files/names.h"
 
 namespace fabro {
 

@@ -1,6 +1,6 @@
-#include "namesort.h"
+#include "files/namesort.h"
 
-#include "names.h"
+#include "files/names.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
-#include "paths.h"
+#include "files/paths.h"
 
-#include "names.h"
+#include "files/names.h"
 
 #include <QDir>
 

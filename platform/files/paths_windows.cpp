@@ -1,6 +1,6 @@
-#include "paths.h"
+#include "files/paths.h"
 
-#include "longpath_windows.h"
+#include "files/longpath_windows.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "scanproblem_windows.h"
+#include "files/scanproblem_windows.h"
 
-#include "names.h"
-#include "runtimetexts.h"
+#include "files/names.h"
+#include "texts/runtimetexts.h"
 
 #include <windows.h>
 

@@ -1,15 +1,15 @@
-#include "controlkinds.h"
+#include "kernel/controlkinds.h"
 
-#include "combobox.h"
-#include "commandbutton.h"
-#include "dirlist.h"
-#include "drivelist.h"
-#include "filelist.h"
-#include "label.h"
-#include "listbox.h"
-#include "progressbar.h"
-#include "textbox.h"
-#include "timer.h"
+#include "controls/combobox.h"
+#include "controls/commandbutton.h"
+#include "controls/dirlist.h"
+#include "controls/drivelist.h"
+#include "controls/filelist.h"
+#include "controls/label.h"
+#include "controls/listbox.h"
+#include "controls/progressbar.h"
+#include "controls/textbox.h"
+#include "controls/timer.h"
 
 #include <algorithm>
 #include <array>

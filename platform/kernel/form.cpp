@@ -1,8 +1,8 @@
-#include "form.h"
+#include "kernel/form.h"
 
-#include "controlkinds.h"
-#include "formbuilder.h"
-#include "windowframe.h"
+#include "desktop/windowframe.h"
+#include "kernel/controlkinds.h"
+#include "kernel/formbuilder.h"
 
 #include <QMessageBox>
 #include <QTimer>

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "combobox.h"
-#include "commandbutton.h"
-#include "dirlist.h"
-#include "drivelist.h"
-#include "filelist.h"
-#include "formspec.h"
-#include "formwindow.h"
-#include "label.h"
-#include "listbox.h"
-#include "progressbar.h"
-#include "textbox.h"
-#include "timer.h"
+#include "controls/combobox.h"
+#include "controls/commandbutton.h"
+#include "controls/dirlist.h"
+#include "controls/drivelist.h"
+#include "controls/filelist.h"
+#include "controls/label.h"
+#include "controls/listbox.h"
+#include "controls/progressbar.h"
+#include "controls/textbox.h"
+#include "controls/timer.h"
+#include "declaration/formspec.h"
+#include "kernel/formwindow.h"
 
 #include <QAction>
 #include <QHash>

@@ -1,12 +1,12 @@
-#include "formbuilder.h"
+#include "kernel/formbuilder.h"
 
-#include "commandbutton.h"
-#include "controlkinds.h"
-#include "formwindow.h"
-#include "label.h"
-#include "rawpicture.h"
-#include "systemlook.h"
-#include "windowframe.h"
+#include "controls/commandbutton.h"
+#include "controls/label.h"
+#include "desktop/windowframe.h"
+#include "kernel/controlkinds.h"
+#include "kernel/formwindow.h"
+#include "look/rawpicture.h"
+#include "look/systemlook.h"
 
 #include <QMenuBar>
 #include <QShortcut>

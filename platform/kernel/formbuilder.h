@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formspec.h"
+#include "declaration/formspec.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "formwindow.h"
+#include "kernel/formwindow.h"
 
-#include "systemlook.h"
+#include "look/systemlook.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "processstart.h"
+#include "kernel/processstart.h"
 
+#include "desktop/installedicon.h"
 #include "fabroconfig.h"
-#include "filesystem.h"
-#include "installedicon.h"
+#include "files/filesystem.h"
 
 #include <QApplication>
 #include <QFileInfo>

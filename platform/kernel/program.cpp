@@ -1,6 +1,6 @@
-#include "program.h"
+#include "kernel/program.h"
 
-#include "accessiblecontrols.h"
+#include "accessibility/accessiblecontrols.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "kernel/form.h"
 
 #include <QObject>
 #include <QString>

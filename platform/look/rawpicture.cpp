@@ -1,4 +1,4 @@
-#include "rawpicture.h"
+#include "look/rawpicture.h"
 
 #include <QFileInfo>
 #include <QResource>

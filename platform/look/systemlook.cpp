@@ -1,6 +1,6 @@
-#include "systemlook.h"
+#include "look/systemlook.h"
 
-#include "rawpicture.h"
+#include "look/rawpicture.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "heldfilesystem.h"
 
-#include "paths.h"
+#include "files/paths.h"
 
 #include <QDir>
 

@@ -2,17 +2,17 @@
 // server went away: the window is played with a stand-in file system that
 // keeps chosen places waiting until the test lets them go, so that each case
 // holds, plays, checks the window answers, and then releases.
-#include "diskgatherer.h"
-#include "filesystem.h"
+#include "files/diskgatherer.h"
+#include "files/filesystem.h"
 #include "filewindowfixture.h"
-#include "form.h"
 #include "form1.h"
 #include "form2.h"
 #include "game.h"
 #include "heldfilesystem.h"
+#include "kernel/form.h"
+#include "kernel/program.h"
 #include "player.h"
 #include "playerinput.h"
-#include "program.h"
 #include "projectfabro2.h"
 #include "savedgamestree.h"
 

@@ -1,10 +1,10 @@
 // The drive, folder and file lists on their own, on a folder tree made for
 // each test: where they start, how they follow a path, and what they do with
 // names and folders that cannot be read.
-#include "dirlist.h"
-#include "drivelist.h"
-#include "filelist.h"
-#include "names.h"
+#include "controls/dirlist.h"
+#include "controls/drivelist.h"
+#include "controls/filelist.h"
+#include "files/names.h"
 #include "player.h"
 #include "savedgamestree.h"
 

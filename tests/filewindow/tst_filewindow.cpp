@@ -4,13 +4,13 @@
 // the close box, and drives and folders that cannot be read. Each test works
 // in a folder tree of its own, which is the current folder.
 #include "filewindowfixture.h"
-#include "form.h"
 #include "form1.h"
 #include "form2.h"
 #include "game.h"
+#include "kernel/form.h"
+#include "kernel/program.h"
 #include "player.h"
 #include "playerinput.h"
-#include "program.h"
 #include "projectfabro2.h"
 #include "savedgamestree.h"
 

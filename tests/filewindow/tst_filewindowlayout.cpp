@@ -3,14 +3,14 @@
 // bar that the operation brings out, and the stored texts that the player
 // never sees.
 #include "firstsight.h"
-#include "form.h"
 #include "form1.h"
 #include "form2.h"
-#include "formwindow.h"
 #include "gamerun.h"
+#include "kernel/form.h"
+#include "kernel/formwindow.h"
 #include "layoutcheck.h"
+#include "look/systemlook.h"
 #include "player.h"
-#include "systemlook.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The drives the file window offers, as read from the mount table's text:
 // what each kind of mount becomes, on any machine, mounting nothing.
 
-#include "mounttable.h"
-#include "names.h"
+#include "files/mounttable.h"
+#include "files/names.h"
 
 #include <QTest>
 

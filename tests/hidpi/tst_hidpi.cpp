@@ -5,9 +5,9 @@
 // photograph from its picture at twice the pixels. Moved to a screen at
 // 100 %, 125 % or 150 %, the window draws the photograph for that density.
 #include "form1.h"
+#include "look/rawpicture.h"
 #include "player.h"
 #include "projectfabro2.h"
-#include "rawpicture.h"
 
 #include <QApplication>
 #include <QDir>

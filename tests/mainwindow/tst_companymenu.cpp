@@ -1,8 +1,8 @@
 // The company menu runs one action per item: the product editor, the
 // warehouse list, the orders list, or only clearing the working area.
+#include "controls/listbox.h"
 #include "form1.h"
 #include "gamerun.h"
-#include "listbox.h"
 #include "player.h"
 #include "playerinput.h"
 

@@ -1,11 +1,11 @@
 // The main window's game menu and the firm's name edited in place: "nowa
 // gra" in every state of the name, the name label and box swapping places,
 // and what does not end an edit.
-#include "form.h"
 #include "form1.h"
+#include "kernel/form.h"
+#include "kernel/program.h"
 #include "player.h"
 #include "playerinput.h"
-#include "program.h"
 #include "projectfabro2.h"
 
 #include <QApplication>

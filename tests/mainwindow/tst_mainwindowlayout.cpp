@@ -1,15 +1,15 @@
 // The main window as it opens: every control where the game puts it, with
 // its font, colours, texts and focus order, and the photograph behind them.
 #include "firstsight.h"
-#include "form.h"
 #include "form1.h"
-#include "formwindow.h"
 #include "gamerun.h"
+#include "kernel/form.h"
+#include "kernel/formwindow.h"
 #include "layoutcheck.h"
+#include "look/rawpicture.h"
 #include "player.h"
 #include "playerinput.h"
 #include "projectfabro2.h"
-#include "rawpicture.h"
 
 #include <QApplication>
 #include <QComboBox>

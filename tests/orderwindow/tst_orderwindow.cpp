@@ -1,9 +1,9 @@
 // The order window, reached from the main window's orders list: it copies
 // the warehouse list when it is loaded, keeps what it shows while hidden,
 // and takes turns on the screen with the main window.
-#include "form.h"
 #include "form1.h"
 #include "frmzamowienie.h"
+#include "kernel/form.h"
 #include "orderwindowrun.h"
 #include "player.h"
 #include "playerinput.h"

@@ -1,9 +1,9 @@
 // The order window as it first opens: every control where the game puts
 // it, with its font, colours, texts and focus order.
-#include "form.h"
 #include "form1.h"
-#include "formwindow.h"
 #include "frmzamowienie.h"
+#include "kernel/form.h"
+#include "kernel/formwindow.h"
 #include "layoutcheck.h"
 #include "orderwindowrun.h"
 #include "player.h"

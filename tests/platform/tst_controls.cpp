@@ -1,7 +1,7 @@
 // What each control does for the player: which events a pick, a click or
 // typing raises, and what the control reads afterwards.
-#include "form.h"
-#include "program.h"
+#include "kernel/form.h"
+#include "kernel/program.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>

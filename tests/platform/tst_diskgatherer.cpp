@@ -2,7 +2,7 @@
 // answer costs one thread and no more however often it is asked, a thread the
 // system refuses is a refusal told at once, and the threads stay within the
 // pool plus one per drive that does not answer.
-#include "diskgatherer.h"
+#include "files/diskgatherer.h"
 
 #include <QDeadlineTimer>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The window life cycle: load on first reference, hide keeping state, unload
 // through the close box, and when a program ends.
-#include "program.h"
+#include "kernel/program.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

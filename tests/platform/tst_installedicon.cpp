@@ -1,7 +1,7 @@
 // Where a program's window icon comes from: the icon installed under its
 // name, found through the desktop's icon theme or, on a bare system with no
 // theme index, in the hicolor folders themselves.
-#include "installedicon.h"
+#include "desktop/installedicon.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // What the runtime settles at start: the face every stored font falls back
 // to, a picture kept as raw pixels, and the platform theme on each desktop.
-#include "processstart.h"
-#include "rawpicture.h"
-#include "systemlook.h"
+#include "kernel/processstart.h"
+#include "look/rawpicture.h"
+#include "look/systemlook.h"
 
 #include <QFontInfo>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program.h"
+#include "kernel/program.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "idlewait.h"
 
-#include "dirlist.h"
-#include "filelist.h"
+#include "controls/dirlist.h"
+#include "controls/filelist.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>

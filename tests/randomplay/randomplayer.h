@@ -1,8 +1,8 @@
 #pragma once
 
 #include "idlewait.h"
+#include "kernel/program.h"
 #include "playeraction.h"
-#include "program.h"
 #include "typeahead.h"
 
 #include <QPointer>

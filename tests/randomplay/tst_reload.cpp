@@ -1,8 +1,8 @@
 // Opening a window and closing it through its close box, a thousand times,
 // leaves nothing behind: as many widgets and objects as before, and, where
 // the allocator can tell, no more memory in use.
-#include "filelist.h"
-#include "filesystem.h"
+#include "controls/filelist.h"
+#include "files/filesystem.h"
 #include "form1.h"
 #include "form2.h"
 #include "frmzamowienie.h"

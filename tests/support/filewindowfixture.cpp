@@ -2,14 +2,14 @@
 
 #include "atoncefilesystem.h"
 
-#include "dirlist.h"
-#include "drivelist.h"
-#include "filelist.h"
+#include "controls/dirlist.h"
+#include "controls/drivelist.h"
+#include "controls/filelist.h"
+#include "controls/timer.h"
 #include "form2.h"
 #include "game.h"
 #include "player.h"
 #include "projectfabro2.h"
-#include "timer.h"
 
 #include <QCoreApplication>
 #include <QLabel>

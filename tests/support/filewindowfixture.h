@@ -4,8 +4,8 @@
 // file window's controls as those tests reach them. A test class derives
 // from it, calls startGame() in init() once its folders are in place and
 // endGame() in cleanup().
-#include "form.h"
-#include "program.h"
+#include "kernel/form.h"
+#include "kernel/program.h"
 
 #include <QObject>
 

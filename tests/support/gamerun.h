@@ -3,8 +3,8 @@
 // A fresh run of a program of the game for one test, PROJECTFABRO2 unless
 // told otherwise: the program built and started, its main window on screen
 // and active.
+#include "kernel/program.h"
 #include "mainwindowview.h"
-#include "program.h"
 #include "projectfabro2.h"
 
 #include <memory>

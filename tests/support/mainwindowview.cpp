@@ -1,7 +1,7 @@
 #include "mainwindowview.h"
 
-#include "form.h"
 #include "form1.h"
+#include "kernel/form.h"
 #include "workingarea.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // What a player does with the mouse, and what a player sees, on the real
 // controls. An action returns false, with a test warning, when the control
 // does not let the player do it (hidden, disabled, no such item).
-#include "program.h"
+#include "kernel/program.h"
 
 // Tests that include this header use these as well.
 #include <QAbstractItemView>

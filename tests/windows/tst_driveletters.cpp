@@ -2,16 +2,16 @@
 // the system has, a letter mapped to a folder is read like any drive, and a
 // letter whose medium is missing is told as a drive that is not ready while
 // the window goes on answering.
-#include "dirlist.h"
-#include "drivelist.h"
-#include "filelist.h"
+#include "controls/dirlist.h"
+#include "controls/drivelist.h"
+#include "controls/filelist.h"
 #include "filewindowfixture.h"
-#include "form.h"
 #include "form1.h"
 #include "form2.h"
 #include "game.h"
+#include "kernel/form.h"
+#include "kernel/program.h"
 #include "player.h"
-#include "program.h"
 #include "projectfabro2.h"
 
 #include <QDir>

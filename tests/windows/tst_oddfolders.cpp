@@ -3,14 +3,14 @@
 // space, and a path over 260 characters. Each is listed as it is named, and
 // opens in both lists, played on the real lists with the player's double
 // clicks.
-#include "dirlist.h"
-#include "filelist.h"
+#include "controls/dirlist.h"
+#include "controls/filelist.h"
 #include "filewindowfixture.h"
-#include "form.h"
 #include "form1.h"
 #include "form2.h"
+#include "kernel/form.h"
+#include "kernel/program.h"
 #include "player.h"
-#include "program.h"
 #include "rawpaths.h"
 
 #include <QDir>

@@ -4,12 +4,12 @@
 // NTFS folder closed to the pupil or a share gone, are played here on the
 // numbers), and the scan itself on folders whose names Windows would
 // otherwise rewrite.
-#include "folderscan.h"
-#include "longpath_windows.h"
-#include "names.h"
-#include "paths.h"
+#include "files/folderscan.h"
+#include "files/longpath_windows.h"
+#include "files/names.h"
+#include "files/paths.h"
+#include "files/scanproblem_windows.h"
 #include "rawpaths.h"
-#include "scanproblem_windows.h"
 
 #include <QTemporaryDir>
 #include <QTest>

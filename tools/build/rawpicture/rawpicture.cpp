@@ -2,7 +2,7 @@
 // build time by the same Qt image readers the program would use at start.
 //
 //   rawpicture INPUT OUTPUT
-#include "rawpicture.h"
+#include "look/rawpicture.h"
 
 #include <QCoreApplication>
 #include <QFile>
