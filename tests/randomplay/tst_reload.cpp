@@ -2,6 +2,7 @@
 // leaves nothing behind: as many widgets and objects as before, and, where
 // the allocator can tell, no more memory in use.
 #include "controls/filelist.h"
+#include "files/diskgatherer.h"
 #include "files/filesystem.h"
 #include "form1.h"
 #include "form2.h"
@@ -110,6 +111,12 @@ private slots:
         }
         QVERIFY(QDir::setCurrent(m_folder.path()));
         quietPlatform();
+        // The disk gatherer's pool grows as questions come side by side and
+        // shrinks as its threads stay idle, each thread with memory of its
+        // own (the allocator's per-thread cache, Qt's data for the thread):
+        // counted with none of them there, the heap tells what the windows
+        // left behind, however many a busy machine happened to need.
+        DiskGatherer::instance().setIdleExpiry(std::chrono::milliseconds(100));
     }
 
     void closeBoxLeavesNothingBehind_data()
@@ -178,9 +185,9 @@ private slots:
             QVERIFY2(playRound(), qPrintable(QStringLiteral("round %1").arg(round)));
         const int widgetsBefore = QApplication::allWidgets().size();
         const int objectsBefore = liveObjects(program);
-        // The workers that read the folders have ended, and freed theirs,
+        // The threads that read the folders have ended, and freed theirs,
         // before the heap is counted; nor does the count race with them.
-        QTRY_COMPARE(diskWorkersRunning(), 0);
+        QVERIFY(poolGone());
         const size_t heapBefore = heapInUse();
 
         for (int i = 0; i < Rounds; ++i)
@@ -188,7 +195,7 @@ private slots:
 
         QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
         QCOMPARE(liveObjects(program), objectsBefore);
-        QTRY_COMPARE(diskWorkersRunning(), 0);
+        QVERIFY(poolGone());
         const size_t heapAfter = heapInUse();
         const size_t grown = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
         qInfo("heap in use: %zu bytes before, %zu after %d rounds", heapBefore, heapAfter, Rounds);
@@ -197,6 +204,19 @@ private slots:
     }
 
 private:
+    // No question asked of a disk, and no thread of the pool left: only the
+    // one that watches the time, which stays once started.
+    static bool poolGone()
+    {
+        QDeadlineTimer patience(10000);
+        const auto busy = [] { return diskWorkersRunning() > 0 || DiskGatherer::instance().threads() > 1; };
+        while (busy() && !patience.hasExpired())
+            QTest::qWait(10);
+        // The answers they sent back are taken in before counting.
+        settle();
+        return !busy();
+    }
+
     QTemporaryDir m_folder;
 };
 
