@@ -17,11 +17,13 @@ namespace fabro {
 
 namespace {
 
-// The root of the drive that holds path; the system's root for a path on no
-// drive the list knows.
+// The root of the drive that holds path; the path's own root (a drive's, a
+// share's) for a path on no drive the list knows.
 QString rootFor(const QString &path, const QList<Drive> &drives)
 {
-    const QString root = driveOf(path, drives);
+    QString root = driveOf(path, drives);
+    if (root.isEmpty())
+        root = rootOf(path);
     return root.isEmpty() ? QDir::rootPath() : QDir::cleanPath(root);
 }
 

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QStringList>
+
+#include <mutex>
 
 namespace fabro {
 
@@ -37,6 +40,18 @@ QList<Drive> mountedDrives()
         const QString root = d.absoluteFilePath();
         drives.append({root, root.left(2).toLower()});
     }
+    // A network share named by its server has no letter, and Windows keeps
+    // no list of such shares: one the program stood in (it was started in a
+    // folder there) is a drive of its own from then on, shown as Windows
+    // shows it, "\\serwer\programy".
+    static std::mutex sharesLock;
+    static QStringList shares;
+    std::lock_guard<std::mutex> hold(sharesLock);
+    if (const QString share = rootOf(currentFolder());
+        share.startsWith(QLatin1String("//")) && !shares.contains(share, Qt::CaseInsensitive))
+        shares.append(share);
+    for (const QString &share : std::as_const(shares))
+        drives.append({share, QDir::toNativeSeparators(share)});
     return drives;
 }
 #else
@@ -59,8 +74,8 @@ QString volumeName(const QString &root)
 
 QString driveLabel(const Drive &mounted, const QString &name)
 {
-    // The system's root is named by its place alone.
-    if (name.isEmpty() || mounted.root == QLatin1String("/"))
+    // The system's root and a network share are named by their place alone.
+    if (name.isEmpty() || mounted.root == QLatin1String("/") || mounted.root.startsWith(QLatin1String("//")))
         return mounted.label;
     return mounted.label + QStringLiteral(" [") + name + ']';
 }

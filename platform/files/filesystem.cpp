@@ -34,7 +34,9 @@ QString FileSystem::startFolder()
 
 QString FileSystem::driveHolding(const QString &path)
 {
-    const QString drive = driveOf(path, mountedDrives());
+    QString drive = driveOf(path, mountedDrives());
+    if (drive.isEmpty())
+        drive = rootOf(path);
     return drive.isEmpty() ? QDir::rootPath() : drive;
 }
 

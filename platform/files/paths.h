@@ -11,6 +11,10 @@ namespace fabro {
 QString currentFolder();
 // An absolute, clean path, with the system's root for an empty one.
 QString absoluteFolder(const QString &path);
+// The root path lies on, as the lists hold it: "/", "c:/", or on Windows a
+// network share named by its server, "//serwer/programy", which is a root
+// as a drive is; empty for a path that names no root.
+QString rootOf(const QString &path);
 // The folder that holds path (its parent); path itself for a root.
 QString folderAbove(const QString &path);
 // Whether path is folder or lies below it, both clean: letter case counts

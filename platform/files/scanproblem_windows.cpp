@@ -40,11 +40,16 @@ QString scanProblem(unsigned long error, const QString &path)
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
         // A letter that leads nowhere is a drive without its medium to the
-        // player, as one whose reader says so.
+        // player, as one whose reader says so; a share that is not there is
+        // one its server no longer gives.
+        if (isRoot && drive.startsWith(u'\\'))
+            return runtimetexts::networkFolderGone(p);
         return isRoot ? runtimetexts::driveNotReady(drive) : runtimetexts::folderMissing(p);
     case ERROR_INVALID_DRIVE:
     case ERROR_DEVICE_NOT_CONNECTED:
     case ERROR_MEDIA_CHANGED:
+        if (isRoot && drive.startsWith(u'\\'))
+            return runtimetexts::networkFolderGone(p);
         return isRoot ? runtimetexts::driveNotReady(drive) : runtimetexts::folderMediumGone(p);
     case ERROR_NOT_READY:
     case ERROR_NO_MEDIA_IN_DRIVE:

@@ -80,6 +80,32 @@ private slots:
         QCOMPARE(windowsLongPath(path), native);
     }
 
+    // A share named by its server is a root as a drive is: the folder list
+    // climbs to it and no higher.
+    void rootsOfDrivesAndShares_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("above");
+        QTest::newRow("drive's root") << "c:/" << "c:/" << "c:/";
+        QTest::newRow("drive's folder") << "C:/gry" << "C:/" << "C:/";
+        QTest::newRow("drive's deeper folder") << "c:/gry/stare" << "c:/" << "c:/gry";
+        QTest::newRow("share's root") << "//serwer/programy" << "//serwer/programy" << "//serwer/programy";
+        QTest::newRow("share's folder") << "//serwer/programy/FABRO" << "//serwer/programy" << "//serwer/programy";
+        QTest::newRow("share's deeper folder") << "//serwer/uczniowie/jan/Dokumenty" << "//serwer/uczniowie"
+                                               << "//serwer/uczniowie/jan";
+        QTest::newRow("rooted on no drive") << "/gry" << "/" << "/";
+        QTest::newRow("relative") << "gry/stare" << "" << "gry";
+    }
+    void rootsOfDrivesAndShares()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, root);
+        QFETCH(QString, above);
+        QCOMPARE(rootOf(path), root);
+        QCOMPARE(folderAbove(path), above);
+    }
+
     void errorsSayWhatWindowsSays_data()
     {
         QTest::addColumn<quint32>("error");
@@ -125,6 +151,10 @@ private slots:
                                          << "Udział sieciowy z folderem „\\\\serwer\\gry\\” jest niedostępny: serwer nie odpowiada albo połączenie zostało przerwane.";
         QTest::newRow("network failed") << quint32(ERROR_UNEXP_NET_ERR) << "z:/gry"
                                         << "Udział sieciowy z folderem „z:\\gry” jest niedostępny: serwer nie odpowiada albo połączenie zostało przerwane.";
+        QTest::newRow("share's root not there") << quint32(ERROR_PATH_NOT_FOUND) << "//serwer/gry"
+                                                << "Udział sieciowy z folderem „\\\\serwer\\gry” jest niedostępny: serwer nie odpowiada albo połączenie zostało przerwane.";
+        QTest::newRow("share's folder not there") << quint32(ERROR_PATH_NOT_FOUND) << "//serwer/gry/zapisy"
+                                                  << "Folder „\\\\serwer\\gry\\zapisy” nie istnieje. Mógł zostać usunięty albo nośnik wyjęty.";
         QTest::newRow("share timed out") << quint32(ERROR_SEM_TIMEOUT) << "//serwer/gry/zapisy"
                                          << "Udział sieciowy z folderem „\\\\serwer\\gry\\zapisy” jest niedostępny: serwer nie odpowiada albo połączenie zostało przerwane.";
         QTest::newRow("read broken off") << quint32(ERROR_OPERATION_ABORTED) << "c:/gry"

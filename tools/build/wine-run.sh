@@ -66,6 +66,13 @@ fi
 for drive in ${FABRO_WINE_DRIVES:-}; do
     ln -sfn "${drive#*=}" "$WINEPREFIX/dosdevices/${drive%%=*}"
 done
+# FABRO_WINE_SHARES="serwer/programy=/folder": network shares named by their
+# server, \\serwer\programy, mapped to host folders through the prefix's
+# dosdevices/unc, as Wine finds such shares.
+for share in ${FABRO_WINE_SHARES:-}; do
+    mkdir -p "$WINEPREFIX/dosdevices/unc/$(dirname "${share%%=*}")"
+    ln -sfn "${share#*=}" "$WINEPREFIX/dosdevices/unc/${share%%=*}"
+done
 
 # Qt's offscreen platform on Windows takes its fonts from one folder, Qt's
 # own lib/fonts, which no Qt for Windows ships: it has no font at all, draws
@@ -138,7 +145,8 @@ if $own_output; then
     err=$(mktemp)
     # The drive letters the run had go with it: the prefix is shared.
     trap 'rm -f "$out" "$err" "$out.dbg" "$out.stuck"
-          for drive in ${FABRO_WINE_DRIVES:-}; do rm -f "$WINEPREFIX/dosdevices/${drive%%=*}"; done' EXIT
+          for drive in ${FABRO_WINE_DRIVES:-}; do rm -f "$WINEPREFIX/dosdevices/${drive%%=*}"; done
+          for share in ${FABRO_WINE_SHARES:-}; do rm -f "$WINEPREFIX/dosdevices/unc/${share%%=*}"; done' EXIT
     run_once "$@"
     # Every test writes a header first: one that failed before writing
     # anything never ran. Wine failed to start it, once in some hundreds of
