@@ -188,17 +188,27 @@ private slots:
         // The threads that read the folders have ended, and freed theirs,
         // before the heap is counted; nor does the count race with them.
         QVERIFY(poolGone());
-        const size_t heapBefore = heapInUse();
+        size_t heapBefore = heapInUse();
 
-        for (int i = 0; i < Rounds; ++i)
-            QVERIFY2(playRound(), qPrintable(QStringLiteral("round %1").arg(round)));
+        // A leak grows the heap in every run of rounds. What grows once and
+        // then stays (a queue of events that, on a busy machine, grew longer
+        // than ever before and keeps its room) does not grow again: a run
+        // that grew past the slack is followed by one more, which must not.
+        size_t grown = 0;
+        for (int run = 0; run < 2; ++run) {
+            for (int i = 0; i < Rounds; ++i)
+                QVERIFY2(playRound(), qPrintable(QStringLiteral("round %1").arg(round)));
 
-        QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
-        QCOMPARE(liveObjects(program), objectsBefore);
-        QVERIFY(poolGone());
-        const size_t heapAfter = heapInUse();
-        const size_t grown = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
-        qInfo("heap in use: %zu bytes before, %zu after %d rounds", heapBefore, heapAfter, Rounds);
+            QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
+            QCOMPARE(liveObjects(program), objectsBefore);
+            QVERIFY(poolGone());
+            const size_t heapAfter = heapInUse();
+            grown = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
+            qInfo("heap in use: %zu bytes before, %zu after %d rounds", heapBefore, heapAfter, Rounds);
+            if (grown <= HeapSlack)
+                break;
+            heapBefore = heapAfter;
+        }
         QVERIFY2(grown <= HeapSlack,
                  qPrintable(QStringLiteral("%1 bytes more in use after %2 rounds").arg(grown).arg(Rounds)));
     }
@@ -220,5 +230,17 @@ private:
     QTemporaryDir m_folder;
 };
 
-QTEST_MAIN(tst_Reload)
+int main(int argc, char **argv)
+{
+    // On a busy machine a program's thousand rounds, twice over, take longer
+    // than the five minutes the test framework gives a test function: the
+    // test's own time limit (CTest's) is the one that counts.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "1800000");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_Reload test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_reload.moc"
