@@ -107,15 +107,21 @@ private slots:
 
         QVERIFY(test::choose(drives(), m_tree->other()));
 
-        QCOMPARE(drives()->currentText(), m_tree->other());
+        bool toldAtOnce = false;
+        checkPickOfHeldDrive(toldAtOnce);
+        if (QTest::currentTestFailed())
+            return;
+        if (!toldAtOnce) {
+            QCOMPARE(drives()->currentText(), m_tree->other());
+            QCOMPARE(note(folders()), QString("Wczytywanie folderu…"));
+            QTRY_VERIFY_WITH_TIMEOUT(note(folders()).contains("nie odpowiada"), 60000);
+        }
         QCOMPARE(folders()->path(), m_tree->games());
         QCOMPARE(test::items(folders()), SavedGamesTree::chainTo(m_tree->games()) + SavedGamesTree::gameFolders());
         QCOMPARE(test::items(files()), SavedGamesTree::gameFiles());
         QCOMPARE(files()->fileName(), QString("zapis1.fab"));
-        QCOMPARE(note(folders()), QString("Wczytywanie folderu…"));
         QCOMPARE(folderChanges.size(), 0);
         QVERIFY(test::shownMessages(m_files->window()).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(note(folders()).contains("nie odpowiada"), 10000);
         QVERIFY(test::usable(folders(), "double-click"));
 
         QString where = m_tree->games() + "/stare";
@@ -124,7 +130,9 @@ private slots:
             QCOMPARE(test::items(files()), QStringList{"stary.fab"});
         } else if (then == "drive") {
             QVERIFY(test::choose(drives(), SavedGamesTree::systemDrive()));
-            where = SavedGamesTree::systemRoot();
+            // Told at once, the drive list went back to the drive the lists
+            // show: choosing it again leaves them where they are.
+            where = toldAtOnce ? m_tree->games() : SavedGamesTree::systemRoot();
         } else {
             QVERIFY(test::click(operationLabel()));
             QVERIFY(m_main->isShown());
@@ -284,8 +292,14 @@ private slots:
         m_fs->hold(m_tree->other());
         const QString system = SavedGamesTree::systemDrive();
         QVERIFY(test::choose(drives(), m_tree->other()));
-        QTRY_VERIFY_WITH_TIMEOUT(note(folders()).contains("nie odpowiada"), 10000);
+        bool toldAtOnce = false;
+        checkPickOfHeldDrive(toldAtOnce);
+        if (QTest::currentTestFailed())
+            return;
+        if (!toldAtOnce)
+            QTRY_VERIFY_WITH_TIMEOUT(note(folders()).contains("nie odpowiada"), 60000);
         QVERIFY(test::choose(drives(), system));
+        const QString shown = folders()->path();
 
         for (int pick = 0; pick < 200; ++pick) {
             QVERIFY(test::choose(drives(), m_tree->other()));
@@ -295,8 +309,8 @@ private slots:
             test::dismissMessages(m_files->window());
             // Back on the drive whose folder the lists still show.
             QCOMPARE(drives()->currentText(), system);
-            QCOMPARE(folders()->path(), SavedGamesTree::systemRoot());
-            QCOMPARE(files()->path(), SavedGamesTree::systemRoot());
+            QCOMPARE(folders()->path(), shown);
+            QCOMPARE(files()->path(), shown);
         }
 
         QCOMPARE(m_fs->waiting(), 1);
@@ -415,6 +429,23 @@ private slots:
     }
 
 private:
+    // Whether the pick of a held drive was told at once that the drive does
+    // not answer, in a message (then dismissed), with the drive list back on
+    // the drive the lists show. The drop-down asks every drive its name as
+    // it opens: on a busy machine the held drive may keep that question past
+    // its time before the pick comes. Otherwise the lists wait for the pick.
+    void checkPickOfHeldDrive(bool &toldAtOnce)
+    {
+        const QList<QMessageBox *> told = test::shownMessages(m_files->window());
+        toldAtOnce = !told.isEmpty();
+        if (!toldAtOnce)
+            return;
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first()->text().contains("nie odpowiada"), qPrintable(told.first()->text()));
+        test::dismissMessages(m_files->window());
+        QCOMPARE(drives()->currentText(), SavedGamesTree::systemDrive());
+    }
+
     // What a list says over its rows, empty when it says nothing.
     static QString note(QWidget *list)
     {

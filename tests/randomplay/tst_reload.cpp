@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -187,7 +188,7 @@ private slots:
         const int objectsBefore = liveObjects(program);
         // The threads that read the folders have ended, and freed theirs,
         // before the heap is counted; nor does the count race with them.
-        QVERIFY(poolGone());
+        QVERIFY(readyToCount());
         size_t heapBefore = heapInUse();
 
         // A leak grows the heap in every run of rounds. What grows once and
@@ -201,7 +202,7 @@ private slots:
 
             QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
             QCOMPARE(liveObjects(program), objectsBefore);
-            QVERIFY(poolGone());
+            QVERIFY(readyToCount());
             const size_t heapAfter = heapInUse();
             grown = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
             qInfo("heap in use: %zu bytes before, %zu after %d rounds", heapBefore, heapAfter, Rounds);
@@ -214,9 +215,10 @@ private slots:
     }
 
 private:
-    // No question asked of a disk, and no thread of the pool left: only the
-    // one that watches the time, which stays once started.
-    static bool poolGone()
+    // No question asked of a disk, no thread of the pool left (only the one
+    // that watches the time, which stays once started), and no picture kept
+    // for reuse: what is left in the heap is what the windows left.
+    static bool readyToCount()
     {
         QDeadlineTimer patience(10000);
         const auto busy = [] { return diskWorkersRunning() > 0 || DiskGatherer::instance().threads() > 1; };
@@ -224,23 +226,16 @@ private:
             QTest::qWait(10);
         // The answers they sent back are taken in before counting.
         settle();
+        // The style keeps the pictures it drew in Qt's pixmap cache, up to
+        // the cache's limit (10 MB), under keys that need not repeat from one
+        // window to the next: the more a busy machine has the windows
+        // repaint, the fuller it is. That is the cache's, not the windows'.
+        QPixmapCache::clear();
         return !busy();
     }
 
     QTemporaryDir m_folder;
 };
 
-int main(int argc, char **argv)
-{
-    // On a busy machine a program's thousand rounds, twice over, take longer
-    // than the five minutes the test framework gives a test function: the
-    // test's own time limit (CTest's) is the one that counts.
-    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "1800000");
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    tst_Reload test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(tst_Reload)
 #include "tst_reload.moc"
