@@ -1,5 +1,7 @@
 #include "files/longpath_windows.h"
 
+#include "files/paths.h"
+
 #include <QStringList>
 
 namespace fabro {
@@ -16,35 +18,6 @@ QString withBackslashes(QString path)
     return path.replace(u'/', u'\\');
 }
 
-// Where the names after the root begin, the root itself in its long form in
-// prefix; -1 for a path that has no root of a drive or a share.
-qsizetype splitRoot(const QString &path, QString &prefix)
-{
-    if (path.size() >= 2 && path[1] == u':' && path[0].isLetter() && path[0].unicode() < 128
-        && (path.size() == 2 || isSeparator(path[2]))) {
-        prefix = QStringLiteral("\\\\?\\") + path[0].toUpper() + u':';
-        return 2;
-    }
-    if (path.size() < 3 || !isSeparator(path[0]) || !isSeparator(path[1]) || isSeparator(path[2]))
-        return -1;
-    // "//server/share": both names are the root.
-    QStringList root;
-    qsizetype at = 2;
-    while (root.size() < 2 && at < path.size()) {
-        qsizetype end = at;
-        while (end < path.size() && !isSeparator(path[end]))
-            ++end;
-        root.append(path.mid(at, end - at));
-        at = end;
-        while (at < path.size() && isSeparator(path[at]))
-            ++at;
-    }
-    if (root.size() < 2)
-        return -1;
-    prefix = QStringLiteral("\\\\?\\UNC\\") + root.join(u'\\');
-    return at;
-}
-
 } // namespace
 
 QString windowsLongPath(const QString &path)
@@ -53,13 +26,19 @@ QString windowsLongPath(const QString &path)
     if (path.size() >= 4 && isSeparator(path[0]) && isSeparator(path[1]) && (path[2] == u'?' || path[2] == u'.')
         && isSeparator(path[3]))
         return withBackslashes(path);
-    QString prefix;
-    const qsizetype rest = splitRoot(path, prefix);
-    if (rest < 0)
+    // Only a drive's root or a share's has a long form.
+    const QString root = rootOf(path);
+    const bool share = root.startsWith(u"//");
+    if (!share && !root.endsWith(u":/"))
         return withBackslashes(path);
+    const QString prefix = share ? QStringLiteral("\\\\?\\UNC\\") + withBackslashes(root.mid(2))
+                                 : QStringLiteral("\\\\?\\") + root.left(2).toUpper();
 
+    QStringList after = withBackslashes(path).split(u'\\', Qt::SkipEmptyParts);
+    // The root's own names: the drive, or the server and the share.
+    after.remove(0, share ? 2 : 1);
     QStringList names;
-    for (const QString &name : withBackslashes(path.mid(rest)).split(u'\\', Qt::SkipEmptyParts)) {
+    for (const QString &name : std::as_const(after)) {
         if (name == u".")
             continue;
         if (name == u"..") {

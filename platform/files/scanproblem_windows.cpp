@@ -1,6 +1,7 @@
 #include "files/scanproblem_windows.h"
 
 #include "files/names.h"
+#include "files/paths.h"
 #include "texts/runtimetexts.h"
 
 #include <windows.h>
@@ -14,15 +15,12 @@ namespace {
 QString driveOf(const QString &path, bool &isRoot)
 {
     const QString p = QString(path).replace(u'\\', u'/');
-    if (p.size() >= 2 && p[1] == u':') {
-        isRoot = p.size() == 2 || (p.size() == 3 && p[2] == u'/');
-        return p.left(2).toLower();
-    }
-    if (p.startsWith(u"//")) {
-        const QStringList names = p.mid(2).split(u'/', Qt::SkipEmptyParts);
-        isRoot = names.size() <= 2;
-        return shownPath(QStringLiteral("//") + names.mid(0, 2).join(u'/'));
-    }
+    const QString root = rootOf(p);
+    isRoot = !root.isEmpty() && folderAbove(p) == p;
+    if (root.startsWith(u"//"))
+        return shownPath(root);
+    if (root.endsWith(u":/"))
+        return root.left(2).toLower();
     isRoot = false;
     return shownPath(p);
 }
