@@ -269,7 +269,11 @@ private slots:
         QVERIFY(test::clickMenu(m_main->window(), Form1Names::mnladuj));
         m_fs->hold(m_tree->other());
         QVERIFY(test::choose(drives(), m_tree->other()));
-        QVERIFY(folders()->isWaiting());
+        bool toldAtOnce = false;
+        checkPickOfHeldDrive(toldAtOnce);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(toldAtOnce || folders()->isWaiting());
         QSignalSpy finished(m_program.get(), &Program::finished);
 
         QVERIFY(m_files->window()->close());
