@@ -118,6 +118,14 @@ private slots:
         // counted with none of them there, the heap tells what the windows
         // left behind, however many a busy machine happened to need.
         DiskGatherer::instance().setIdleExpiry(std::chrono::milliseconds(100));
+        // The style keeps what it drew in Qt's pixmap cache, under names that
+        // carry each window's palette and so never repeat from one window to
+        // the next. The cache holds the pictures up to its limit, and Qt 6.4
+        // keeps the name of every picture it dropped or cleared until that
+        // name is asked for again: the heap grows with every window opened,
+        // by Qt's doing, more the more a busy machine repaints. With no room
+        // in the cache nothing is kept, and the count is the windows' alone.
+        QPixmapCache::setCacheLimit(0);
     }
 
     void closeBoxLeavesNothingBehind_data()
@@ -215,9 +223,9 @@ private slots:
     }
 
 private:
-    // No question asked of a disk, no thread of the pool left (only the one
-    // that watches the time, which stays once started), and no picture kept
-    // for reuse: what is left in the heap is what the windows left.
+    // No question asked of a disk and no thread of the pool left (only the
+    // one that watches the time, which stays once started): what is left in
+    // the heap is what the windows left.
     static bool readyToCount()
     {
         QDeadlineTimer patience(10000);
@@ -226,11 +234,6 @@ private:
             QTest::qWait(10);
         // The answers they sent back are taken in before counting.
         settle();
-        // The style keeps the pictures it drew in Qt's pixmap cache, up to
-        // the cache's limit (10 MB), under keys that need not repeat from one
-        // window to the next: the more a busy machine has the windows
-        // repaint, the fuller it is. That is the cache's, not the windows'.
-        QPixmapCache::clear();
         return !busy();
     }
 
