@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPixmapCache>
 #include <QTemporaryDir>
+#include <QThread>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime has it; GCC ships no header that declares it.
@@ -69,6 +70,23 @@ size_t heapInUse()
 constexpr int WarmUp = 1000;
 constexpr size_t HeapSlack = 64 * 1024;
 #endif
+
+// What the heap holds once it stops changing. A thread that has just ended,
+// as the disk gatherer's idle ones do, may still be handing back what it held
+// (seen as 358 KB beside busy loops under the sanitizers, gone a moment
+// later); the window's thread sleeps meanwhile, so that it changes nothing.
+size_t steadyHeap()
+{
+    QDeadlineTimer patience(10000);
+    size_t last = heapInUse();
+    for (int same = 0; same < 3 && !patience.hasExpired();) {
+        QThread::msleep(20);
+        const size_t now = heapInUse();
+        same = now == last ? same + 1 : 0;
+        last = now;
+    }
+    return last;
+}
 
 void settle()
 {
@@ -197,21 +215,24 @@ private slots:
         // The threads that read the folders have ended, and freed theirs,
         // before the heap is counted; nor does the count race with them.
         QVERIFY(readyToCount());
-        size_t heapBefore = heapInUse();
+        size_t heapBefore = steadyHeap();
 
         // A leak grows the heap in every run of rounds. What grows once and
         // then stays (a queue of events that, on a busy machine, grew longer
-        // than ever before and keeps its room) does not grow again: a run
-        // that grew past the slack is followed by one more, which must not.
+        // than ever before and keeps its room), or what a busy machine
+        // happened to catch in use at a count (seen beside busy loops under
+        // the sanitizers as 543 KB more at one count, gone at the next),
+        // does not grow in every run: a run that grew past the slack is
+        // followed by another, up to three in all.
         size_t grown = 0;
-        for (int run = 0; run < 2; ++run) {
+        for (int run = 0; run < 3; ++run) {
             for (int i = 0; i < Rounds; ++i)
                 QVERIFY2(playRound(), qPrintable(QStringLiteral("round %1").arg(round)));
 
             QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
             QCOMPARE(liveObjects(program), objectsBefore);
             QVERIFY(readyToCount());
-            const size_t heapAfter = heapInUse();
+            const size_t heapAfter = steadyHeap();
             grown = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
             qInfo("heap in use: %zu bytes before, %zu after %d rounds", heapBefore, heapAfter, Rounds);
             if (grown <= HeapSlack)
