@@ -6,7 +6,12 @@
 #   ./fabro.sh test   install what is missing, build, run every test
 #   ./fabro.sh windows  install what is missing, build for Windows, run the
 #                       tests under Wine, make the installer and the .zip
-#   ./fabro.sh setup [windows]  only install what is missing (for Windows too)
+#   ./fabro.sh web      install what is missing, build the game for a web
+#                       browser into build-web/site/ and test it in Chromium
+#   ./fabro.sh web --serve  the same, then serve build-web/site/ on this
+#                       machine (http://localhost:8000/) for playing
+#   ./fabro.sh setup [windows|web]  only install what is missing (for Windows
+#                       or the browser too)
 #
 # run and test build in build/ with one build type, run only the game itself:
 # run right after test finds the game built, and test after run builds only
@@ -56,9 +61,23 @@ build() { # build-dir build-type [cmake options...] [-- targets...]
     cmake --build "$dir" -j "$(nproc)" ${targets[@]+--target "${targets[@]}"}
 }
 
+# Runs the checks in a folder on a built tree, in the order of their names:
+# checks <folder> <build tree>
+checks() {
+    local step
+    export FABRO_TOP="$top" FABRO_BUILD="$2"
+    for step in "$1"/[0-9]*.sh; do
+        echo "fabro: $(basename "$step")"
+        "$step"
+    done
+}
+
 case "${1:-}" in
 setup)
-    [ "${2:-}" = windows ] && read_packages packages-windows.txt
+    case "${2:-}" in
+    windows) read_packages packages-windows.txt ;;
+    web) read_packages packages-web.txt ;;
+    esac
     setup
     ;;
 run)
@@ -71,12 +90,8 @@ test)
     # CI builds with warnings as errors (FABRO_WERROR=ON in .ci/run).
     build "$top/build" RelWithDebInfo -DFABRO_WERROR="${FABRO_WERROR:-OFF}"
     (cd "$top/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
-    # Further checks on the built tree, in the order of their names.
-    export FABRO_TOP="$top" FABRO_BUILD="$top/build"
-    for step in "$top"/tools/ci/[0-9]*.sh; do
-        echo "fabro: $(basename "$step")"
-        "$step"
-    done
+    # Further checks on the built tree.
+    checks "$top/tools/ci" "$top/build"
     echo "fabro: every test passed"
     ;;
 windows)
@@ -85,7 +100,7 @@ windows)
     # The photograph is decoded at build time by a tool built for this machine.
     cmake -S "$top" -B "$top/build-windows/host-tools" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$top/build-windows/host-tools" --target rawpicture
-    qt=$("$top/tools/build/qt-windows.sh")
+    qt=$("$top/tools/build/qt.sh" windows)
     build "$top/build-windows" Release -DFABRO_WERROR="${FABRO_WERROR:-OFF}" \
         -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
@@ -105,15 +120,35 @@ windows)
     wait "$session" 2>/dev/null || true
     [ "$tests" = 0 ] || exit "$tests"
     cmake --build "$top/build-windows" --target installer msi portable
-    export FABRO_TOP="$top" FABRO_BUILD="$top/build-windows"
-    for step in "$top"/tools/ci/windows/[0-9]*.sh; do
-        echo "fabro: $(basename "$step")"
-        "$step"
-    done
+    checks "$top/tools/ci/windows" "$top/build-windows"
     echo "fabro: the Windows build is in build-windows/: $(cd "$top/build-windows" && ls FABRO-*)"
     ;;
+web)
+    read_packages packages-web.txt
+    setup
+    qt=$("$top/tools/build/qt.sh" web)
+    # shellcheck source=tools/build/emscripten-env.sh
+    . "$top/tools/build/emscripten-env.sh"
+    emscripten_env "$top/build-web/emsdk"
+    # CMake keeps the toolchain of its first run: a Qt built afresh (its
+    # recipe changed) starts the tree afresh.
+    if [ "$(cat "$top/build-web/qt-prefix" 2>/dev/null)" != "$qt" ]; then
+        rm -rf "$top/build-web/CMakeCache.txt" "$top/build-web/CMakeFiles"
+        echo "$qt" > "$top/build-web/qt-prefix"
+    fi
+    build "$top/build-web" Release -DFABRO_WERROR="${FABRO_WERROR:-OFF}" -DBUILD_TESTING=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/cmake
+    checks "$top/tools/ci/web" "$top/build-web"
+    echo "fabro: the game for a browser is in build-web/site/"
+    if [ "${2:-}" = --serve ]; then
+        echo "fabro: http://localhost:8000/ (Ctrl+C ends)"
+        exec python3 -m http.server --bind 127.0.0.1 --directory "$top/build-web/site" 8000
+    fi
+    ;;
 *)
-    echo "usage: $0 run | test | windows | setup [windows]" >&2
+    echo "usage: $0 run | test | windows | web [--serve] | setup [windows|web]" >&2
     exit 2
     ;;
 esac

@@ -17,6 +17,10 @@ if(WIN32)
     # no-execute data by default (--dynamicbase, --nxcompat, --high-entropy-va);
     # ELF's relro and glibc's fortified functions do not exist there.
     add_compile_options(-Wformat -Werror=format-security)
+elseif(EMSCRIPTEN)
+    # WebAssembly: code and data are apart and the stack is out of the
+    # program's reach by design; the linker has no ELF options.
+    add_compile_options(-Wformat -Werror=format-security)
 elseif(NOT FABRO_SANITIZE)
     set(release_flags -fstack-protector-strong -Wformat -Werror=format-security
         # A compiler that fortifies by default may do so at another level.

@@ -3,12 +3,15 @@
 # per-monitor DPI awareness).
 set(FABRO_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# The Polish comment of a program's desktop entry, which describes it to
-# Windows too: fabro_desktop_comment(<desktop id> <variable>)
-function(fabro_desktop_comment id variable)
-    file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../desktop/${id}.desktop comment ENCODING UTF-8 REGEX "^Comment\\[pl\\]=")
-    string(REPLACE "Comment[pl]=" "" comment "${comment}")
-    set(${variable} "${comment}" PARENT_SCOPE)
+# A value of a program's desktop entry (Name[pl], Comment[pl], ...), which
+# describes it to Windows and to the browser's start page too:
+# fabro_desktop_value(<desktop id> <key> <variable>)
+function(fabro_desktop_value id key variable)
+    string(REPLACE "[" "\\[" pattern "${key}")
+    string(REPLACE "]" "\\]" pattern "${pattern}")
+    file(STRINGS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../desktop/${id}.desktop line ENCODING UTF-8 REGEX "^${pattern}=")
+    string(REPLACE "${key}=" "" value "${line}")
+    set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
 
 function(fabro_windows_resources program id)
@@ -17,7 +20,7 @@ function(fabro_windows_resources program id)
     set(FABRO_PROGRAM ${program})
     set(FABRO_ICON ${out}/${program}.ico)
     set(FABRO_MANIFEST ${FABRO_WINDOWS_DIR}/program.manifest)
-    fabro_desktop_comment(${id} FABRO_DESCRIPTION)
+    fabro_desktop_value(${id} "Comment[pl]" FABRO_DESCRIPTION)
     string(REPLACE "." "," FABRO_VERSION_COMMAS "${PROJECT_VERSION}.0.0")
     string(REGEX REPLACE "^([0-9]+,[0-9]+,[0-9]+,[0-9]+).*" "\\1" FABRO_VERSION_COMMAS "${FABRO_VERSION_COMMAS}")
     configure_file(${FABRO_WINDOWS_DIR}/program.rc.in ${out}/${program}.rc @ONLY)

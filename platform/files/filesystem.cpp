@@ -42,7 +42,13 @@ QString FileSystem::driveHolding(const QString &path)
 
 bool FileSystem::answersAtOnce(const QString &)
 {
+#ifdef Q_OS_WASM
+    // In the browser every file is held in memory, and the page has one
+    // thread: nothing to wait on, nothing to wait with.
+    return true;
+#else
     return false;
+#endif
 }
 
 DriveProbe FileSystem::probeDrive(const QString &root)

@@ -45,7 +45,9 @@ void Form::setVisible(bool visible)
         m_window->hide();
         return;
     }
-    m_window->show();
+    // Not show(): where the system shows a window full screen unless told
+    // otherwise (a web browser's page), the window keeps its own size.
+    m_window->setVisible(true);
     if (m_centreWhenShown) {
         m_centreWhenShown = false;
         WindowFrame::centreWithShownFrame(m_window);

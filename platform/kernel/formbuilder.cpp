@@ -93,7 +93,14 @@ bool placeWindow(FormWindow *window, const FormSpec &spec)
     const QSize client(twipsToPixels(spec.clientWidth), twipsToPixels(spec.clientHeight));
     const int menuHeight = spec.menus.empty() ? 0 : window->menuBar()->sizeHint().height();
     window->resize(client.width(), client.height() + menuHeight);
-    return spec.placement == Placement::CentreScreen && !WindowFrame::centreOnScreen(window);
+#ifdef Q_OS_WASM
+    // A web page has no window manager to place a window left to the
+    // desktop: it would stand in the page's corner, its frame cut off.
+    const bool centre = true;
+#else
+    const bool centre = spec.placement == Placement::CentreScreen;
+#endif
+    return centre && !WindowFrame::centreOnScreen(window);
 }
 
 QObject *makeControl(const ControlSpec &c, QWidget *parent)

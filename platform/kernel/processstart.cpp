@@ -3,6 +3,9 @@
 #include "desktop/installedicon.h"
 #include "fabroconfig.h"
 #include "files/filesystem.h"
+#ifdef Q_OS_WASM
+#include "kernel/webpage.h"
+#endif
 
 #include <QApplication>
 #include <QFileInfo>
@@ -26,7 +29,7 @@ namespace {
 // Without a display Qt aborts with a long message; say it in one line instead.
 bool displayMissing(QString *why)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM)
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return false;
     const QString display = qEnvironmentVariable("DISPLAY");
@@ -189,6 +192,9 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
     // The application name is the class in each window's WM_CLASS, which the
     // desktop entry's StartupWMClass names; the desktop file name is the
     // Wayland app id.
+#ifdef Q_OS_WASM
+    prepareWebPage();
+#endif
     QApplication::setApplicationName(QString::fromUtf8(programName));
     QApplication::setDesktopFileName(QString::fromUtf8(desktopId));
     // Looking the icon up in the desktop's icon theme reads the theme's whole
@@ -204,6 +210,10 @@ int runProgram(int &argc, char **argv, const char *programName, const char *desk
     Program program(words);
     build(program);
     QObject::connect(&program, &Program::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+#ifdef Q_OS_WASM
+    // In a page the event loop never returns: the page is told instead.
+    QObject::connect(&program, &Program::finished, &app, [] { tellPageEnded(0); }, Qt::QueuedConnection);
+#endif
     program.start();
     const int code = app.exec();
     // A worker may still wait on a disk that does not answer, a network

@@ -15,10 +15,13 @@ Program::Program(ProgramWords words, QObject *parent)
     AccessibleControls::install();
     if (m_words.language.isEmpty())
         return;
-    // Qt's own translation as the system installs it; without it Qt's
+    // Qt's own translation as the system installs it, or as the program
+    // carries it where nothing is installed (a web browser); without it Qt's
     // English texts stay, and nothing else differs.
     auto *qt = new QTranslator(this);
-    if (qt->load(QStringLiteral("qtbase_") + m_words.language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString name = QStringLiteral("qtbase_") + m_words.language;
+    if (qt->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || qt->load(name, QStringLiteral(":/translations")))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
