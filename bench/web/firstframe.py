@@ -36,27 +36,33 @@ def sizes(site, names):
 
 
 def drawn(browser, shot):
-    """True once the page's canvas shows a window: its loading note gone,
-    and a part of the page in other colours than the page's own."""
-    if not browser.evaluate("document.getElementById('wczytywanie').hidden"):
-        return False
+    """The time since the page's start (s) once its canvas shows a window:
+    its loading note gone, and a part of the page in other colours than the
+    page's own; else None."""
+    now = browser.evaluate("(e => e && e.hidden && performance.now())(document.getElementById('wczytywanie'))")
+    if not now:
+        return None
     browser.screenshot(shot)
     picture = Picture(shot)
     step = 8
     other = sum(1 for y in range(0, picture.height, step) for x in range(0, picture.width, step)
                 if picture.pixel(x, y) != PAGE)
-    return other * step * step > picture.width * picture.height // 50
+    return now / 1000 if other * step * step > picture.width * picture.height // 50 else None
 
 
 def first_frame(site, page, shot):
+    """From the page's start to its first frame with a window, in a fresh
+    browser (nothing cached)."""
     browser = Chromium()
     try:
         start = time.monotonic()
         browser.open(site.url + page)
-        while not drawn(browser, shot):
+        while True:
+            seconds = drawn(browser, shot)
+            if seconds:
+                return seconds
             if time.monotonic() - start > 120:
                 raise TimeoutError(page)
-        return time.monotonic() - start
     finally:
         browser.close()
 
