@@ -206,6 +206,17 @@ class GameInBrowser(unittest.TestCase):
                 game.wait("the page's note that the program ended", game.ended)
                 self.assertIn("zakończył działanie",
                               self.browser.evaluate("document.getElementById('koniec').textContent"))
+                # The note's button starts it again, in a new page.
+                self.browser.evaluate("globalThis.endedPage = true; document.getElementById('od-nowa').click()")
+                game.wait("its first window again", lambda: self._restarted(game))
+
+    def _restarted(self, game):
+        try:
+            return (not self.browser.evaluate("!!globalThis.endedPage")
+                    and self.browser.evaluate("!!(globalThis.fabroModule && fabroModule.fabroWidgets)")
+                    and game.shown() == ["Form1"])
+        except RuntimeError:  # between the two pages
+            return False
 
 
 if __name__ == "__main__":

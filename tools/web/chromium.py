@@ -58,7 +58,8 @@ class Chromium:
                 self.close()
                 raise RuntimeError("Chromium did not start")
             time.sleep(0.1)
-        port = open(port_file).read().split()[0]
+        with open(port_file) as f:
+            port = f.read().split()[0]
         pages = json.load(urllib.request.urlopen("http://127.0.0.1:%s/json/list" % port))
         page = next(p for p in pages if p["type"] == "page")
         self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=120,
