@@ -138,7 +138,7 @@ web)
     fi
     build "$top/build-web" Release -DFABRO_WERROR="${FABRO_WERROR:-OFF}" -DBUILD_TESTING=OFF \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake -DQT_HOST_PATH=/usr \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/cmake
     checks "$top/tools/ci/web" "$top/build-web"
     echo "fabro: the game for a browser is in build-web/site/"

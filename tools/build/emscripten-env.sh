@@ -19,6 +19,8 @@ emscripten_env() {
         echo "EMSCRIPTEN_ROOT = '/emscripten'" > "$emsdk/.emscripten"
     fi
     export EMSDK=$emsdk
+    # Emscripten's own CMake toolchain, for Qt and the programs alike.
+    EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
     # Emscripten's optimiser finds its JavaScript parser (acorn) in Debian's
     # node modules; and node's own fetch, new in node 18, makes emscripten
     # 3.1.6's output think it runs in a browser.

@@ -45,9 +45,8 @@ web)
     emscripten_env "$cache/emsdk"
     # Emscripten's CMake files where Debian keeps them (they find emscripten
     # from where they are), for Qt and for the programs built with it.
-    toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
     configure=(-DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
-               -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain")
+               -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN")
     ;;
 *)
     echo "usage: $0 windows|web [--prefix]" >&2
