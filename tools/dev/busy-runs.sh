@@ -81,7 +81,13 @@ for test in "$@"; do
         fi
         # The first of the runs to end, not a busy loop nor the session.
         ended=
-        if wait -n -p ended "${!running[@]}"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+        if wait -n -p ended "${!running[@]}"; then
+            passed=$((passed + 1))
+        else
+            failed=$((failed + 1))
+        fi
+        # So far, for a long series watched as it goes.
+        echo "$test: $passed passed, $failed failed after $((SECONDS - start)) s" >&2
         unset "running[$ended]"
     done
     unset running
