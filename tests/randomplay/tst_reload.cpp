@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime has it; GCC ships no header that declares it.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -31,7 +33,9 @@ using namespace fabro::test;
 
 namespace {
 
-// FABRO_RELOAD_ROUNDS asks for a longer run.
+// FABRO_RELOAD_ROUNDS asks for a longer run, or a shorter one, its warm-up
+// no longer than the rounds counted: under Wine beside busy loops a run of
+// the full length takes most of an hour.
 const int Rounds = qEnvironmentVariableIntValue("FABRO_RELOAD_ROUNDS") > 0
                        ? qEnvironmentVariableIntValue("FABRO_RELOAD_ROUNDS")
                        : 1000;
@@ -42,7 +46,7 @@ size_t heapInUse()
 {
     return __sanitizer_get_current_allocated_bytes();
 }
-constexpr int WarmUp = 100;
+const int WarmUp = std::min(100, Rounds);
 constexpr size_t HeapSlack = 4 * 1024;
 #elif defined(Q_OS_WIN)
 // The C run-time heap's blocks in use, walked one by one.
@@ -56,7 +60,7 @@ size_t heapInUse()
     }
     return used;
 }
-constexpr int WarmUp = 1000;
+const int WarmUp = std::min(1000, Rounds);
 constexpr size_t HeapSlack = 64 * 1024;
 #else
 // glibc's count also holds freed blocks kept for reuse and the cost of
@@ -67,7 +71,7 @@ size_t heapInUse()
 {
     return mallinfo2().uordblks;
 }
-constexpr int WarmUp = 1000;
+const int WarmUp = std::min(1000, Rounds);
 constexpr size_t HeapSlack = 64 * 1024;
 #endif
 
